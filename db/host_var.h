@@ -11,10 +11,13 @@ enum class HostType { kText, kInt32, kDouble };
 
 // A text's width counts its terminator: an output text receives at most
 // width - 1 characters. Inputs are only read; outputs are only written.
+// An output may carry an indicator: the runtime sets it to -1 when the
+// column was NULL (the variable then keeps what it held) and to 0 otherwise.
 struct HostVar {
   HostType type;
   void* data;
   int width;
+  std::int16_t* indicator = nullptr;
 };
 
 inline HostVar TextVar(char* buf, int width) { return {HostType::kText, buf, width}; }
@@ -26,6 +29,10 @@ inline HostVar InInt(const std::int32_t* v) {
   return {HostType::kInt32, const_cast<std::int32_t*>(v), 4};
 }
 inline HostVar DoubleVar(double* v) { return {HostType::kDouble, v, 8}; }
+inline HostVar WithIndicator(HostVar var, std::int16_t* indicator) {
+  var.indicator = indicator;
+  return var;
+}
 
 }  // namespace kv::db
 

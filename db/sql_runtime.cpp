@@ -89,6 +89,7 @@ BindValue ToBindValue(const HostVar& var) {
 }
 
 int AssignOutput(const SqlValue& value, const HostVar& var) {
+  if (var.indicator != nullptr) *var.indicator = value ? 0 : -1;
   if (!value) return kSqlOk;  // NULL: the variable keeps what it held
   switch (var.type) {
     case HostType::kText: {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <span>
 
+#include "records/generators.h"
 #include "run/run_context.h"
 
 namespace kv::run {
@@ -12,12 +13,12 @@ namespace kv::run {
 // A record generator: called once per tenant schema, just after the session
 // was switched to it. It stages its lines under the download file path and
 // prints its own messages on the console.
-using RecordGenerator = void (*)(std::FILE* console, const char* download_file_path,
+using RecordGenerator = void (*)(const records::GeneratorEnv& env, const char* download_file_path,
                                  const char* terminal_name, const char* schema_name);
 
 struct FunctionCodeRow {
   const char* code;
-  RecordGenerator generator;  // nullptr: the code selects nothing yet
+  RecordGenerator generator;
   int record_length;          // 0: no padding
   bool is_id_master;          // the writer ends each line with a newline
 };

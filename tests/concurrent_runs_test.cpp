@@ -156,9 +156,10 @@ TEST_P(ConcurrentRunsTest, EightKorvantisProgramsAtOnceEachFinishTheirRun) {
   for (int r = 0; r < kRuns; ++r) {
     SCOPED_TRACE(r);
     std::string n = std::to_string(r);
-    // No terminal has links: each run visits the one active tenant.
+    // No terminal has links: each run visits the one active tenant, which has no badges.
     EXPECT_EQ(inst_.ReadFile("prog" + n + ".out"),
-              "Mit Datenbank verbunden! Schema: KVSYSTEM\nSchema: MND01\n");
+              "Mit Datenbank verbunden! Schema: KVSYSTEM\nSchema: MND01\n"
+              "Ausweise gesamt: 0 davon in Datei gestellt: 0\n");
     EXPECT_TRUE(inst_.FileExists("prog" + n + ".dnl"));
   }
 }

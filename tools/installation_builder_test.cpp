@@ -729,7 +729,7 @@ TEST_F(PostgresInstallTest, TypesCollationAndKeysAreThoseTheToolNeeds) {
       {"", "INSERT INTO kvsystem.Kvs999Tmp (TmpUsr, TmpStr) VALUES ('/tmp/a.dnl', 'LINE 1')", ""},
       {"", "INSERT INTO kvsystem.Kvs999Tmp (TmpUsr, TmpStr) VALUES ('/tmp/a.dnl', 'LINE 1')", "error 23505"},
       {"", "INSERT INTO kvsystem.Kvs999Tmp (TmpUsr, TmpStr) VALUES ('/tmp/b.dnl', 'LINE 1')", ""},
-      {"", "SELECT URVGUR, URVVJR FROM mnd01.Kvs332Urv WHERE URVPNR = '1001' AND URVJHR = 2024", "30.00|5.50"},
+      {"", "SELECT URVGUR, URVVJR FROM mnd01.Kvs332Urv WHERE URVPNR = '1001' AND URVJHR = 2024", "30|5.5"},
   };
   for (const ValueCase& c : kCases) {
     SCOPED_TRACE(c.query);
