@@ -5,14 +5,35 @@
 
 #include "config/config_fields.h"
 #include "config/config_line.h"
+#include "config/credential_protection.h"
 
 namespace kv::config {
 
 ConfigListing ListConfigEntries(const std::string& path) {
+  std::string bytes;
+  const ConfigFileStatus status = LoadConfigFile(path.c_str(), &bytes);
+  if (status != ConfigFileStatus::kOk) {
+    ConfigListing listing;
+    listing.status = status;
+    return listing;
+  }
+  ConfigListing listing = ListConfigBytes(bytes);
+  WipeSecret(&bytes);
+  return listing;
+}
+
+ConfigListing ListConfigBytes(const std::string& bytes) {
   ConfigListing listing;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return listing;
   listing.opened = true;
+  listing.status = ConfigFileStatus::kOk;
+  if (bytes.empty()) return listing;
+  // fmemopen only reads through the pointer in mode "rb".
+  std::FILE* file = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
+  if (file == nullptr) {
+    listing.opened = false;
+    listing.status = ConfigFileStatus::kUnreadable;
+    return listing;
+  }
 
   ConfigLine header;
   ConfigLine value_line;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "config/config_file.h"
+
 namespace kv::config {
 
 struct ConfigFileEntry {
@@ -29,13 +31,18 @@ struct ConfigFileEntry {
 };
 
 struct ConfigListing {
-  bool opened = false;
+  bool opened = false;  // status is kOk
+  ConfigFileStatus status = ConfigFileStatus::kMissing;
   std::vector<ConfigFileEntry> entries;
   int dangling_header_line = 0;  // a last header line without a value line; 0 for none
   int line_count = 0;
 };
 
+// Loads the file as LoadConfigFile does (regular files of at most 1 MiB).
 ConfigListing ListConfigEntries(const std::string& path);
+
+// The same for bytes already loaded; opened and status say kOk.
+ConfigListing ListConfigBytes(const std::string& bytes);
 
 }  // namespace kv::config
 

@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "config/config_file.h"
 #include "config/config_line.h"
 #include "config/credential_cipher.h"
+#include "config/credential_protection.h"
 
 namespace kv::config {
 
@@ -25,8 +28,17 @@ void ReadConfigValue(const char* group, const char* key, int number, const char*
   if (group == nullptr) group = "";
   if (key == nullptr) key = "";
 
-  std::FILE* file = std::fopen(path, "rb");
-  if (file == nullptr) return;
+  // A file that is not a regular one, or too large, reads as unreadable.
+  std::string bytes;
+  if (LoadConfigFile(path, &bytes) != ConfigFileStatus::kOk || bytes.empty()) {
+    WipeSecret(&bytes);
+    return;
+  }
+  std::FILE* file = fmemopen(bytes.data(), bytes.size(), "rb");
+  if (file == nullptr) {
+    WipeSecret(&bytes);
+    return;
+  }
 
   ConfigLine header;
   ConfigLine value_line;
@@ -52,6 +64,11 @@ void ReadConfigValue(const char* group, const char* key, int number, const char*
     }
   }
   std::fclose(file);
+  // The enciphered text is as good as the plain one to anyone with the key.
+  WipeSecret(&header, sizeof header);
+  WipeSecret(&value_line, sizeof value_line);
+  WipeSecret(&entry, sizeof entry);
+  WipeSecret(&bytes);
 }
 
 }  // namespace kv::config

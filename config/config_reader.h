@@ -12,6 +12,9 @@
 // Input outside the file format has these outcomes; none reads or writes past
 // a buffer:
 // - Missing or unreadable file, empty file: empty value, nothing printed.
+//   A file that is not a regular file (a FIFO, a device, a folder; a
+//   symbolic link counts as its target) or is larger than 1 MiB counts as
+//   unreadable and is not read at all (see config_file.h).
 // - Last line without a newline: read as if it had one.
 // - A header line with nothing after it (end of file): ignored, empty value
 //   unless an earlier entry matched.
@@ -59,7 +62,8 @@ struct ConfigReadResult {
   int entry_line;  // line number of the matching entry's header line, 0 for none
 };
 
-// Null texts count as empty. Prints nothing.
+// Null texts count as empty. Prints nothing. The file's bytes and the lines
+// read are wiped before it returns; result keeps the matching entry.
 void ReadConfigValue(const char* group, const char* key, int number, const char* path,
                      ConfigReadResult* result);
 

@@ -2,7 +2,13 @@
 #ifndef KORVANTIS_CONFIG_CONFIG_TEST_SUPPORT_H_
 #define KORVANTIS_CONFIG_CONFIG_TEST_SUPPORT_H_
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -50,6 +56,28 @@ class ScratchDir {
  private:
   std::filesystem::path path_;
 };
+
+// Runs body in a child process and gives its exit status (body's result,
+// 0 to 255), or -1 when it did not finish within seconds (the child is then
+// killed) or died of a signal. For code that, when broken, would block or
+// loop for ever.
+template <typename Body>
+int ExitStatusWithin(int seconds, Body body) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(body());
+  if (child < 0) return -1;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  int status = 0;
+  for (;;) {
+    const pid_t done = ::waitpid(child, &status, WNOHANG);
+    if (done == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (done < 0 || std::chrono::steady_clock::now() > deadline) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ::kill(child, SIGKILL);
+  ::waitpid(child, &status, 0);
+  return -1;
+}
 
 }  // namespace kv::config::testing
 

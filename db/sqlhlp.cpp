@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "config/credential_protection.h"
 #include "db/sql_status.h"
 
 namespace kv::db {
@@ -38,6 +39,8 @@ int ConnectDatabase(const char* login, const char* password, const char* service
   ConnectParams params{login, password, service};
   std::unique_ptr<Engine> engine;
   int rc = OpenEngine(params, &engine);
+  // The engines keep no copy of the password; this one goes now.
+  config::WipeSecret(&params.password);
   if (rc != kSqlOk) return rc;
   if (g_engine_wrapper) engine = g_engine_wrapper(std::move(engine));
   g_session = std::make_unique<SqlSession>(std::move(engine));

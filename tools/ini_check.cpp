@@ -4,6 +4,7 @@
 #include <map>
 
 #include "config/config_fields.h"
+#include "config/config_file.h"
 #include "config/config_line.h"
 #include "config/config_listing.h"
 #include "config/config_reader.h"
@@ -82,7 +83,8 @@ CheckReport CheckConfigFile(const std::string& path) {
   CheckReport report;
   const config::ConfigListing listing = config::ListConfigEntries(path);
   if (!listing.opened) {
-    Warn(&report, CheckWarningKind::kCannotOpen, 0, "cannot open " + path);
+    Warn(&report, CheckWarningKind::kCannotOpen, 0,
+         config::DescribeConfigFileStatus(listing.status, path));
     return report;
   }
 

@@ -1,14 +1,18 @@
 #include "tools/ini_command.h"
 
+#include <iostream>
+
+#include "config/credential_protection.h"
 #include "tools/ini_check.h"
 #include "tools/ini_editor.h"
+#include "tools/secret_input.h"
 
 namespace kv::tools {
 
 namespace {
 
 constexpr char kUsage[] =
-    "usage: korvantis-ini set FILE KEY VALUE\n"
+    "usage: korvantis-ini set FILE KEY VALUE|-\n"
     "       korvantis-ini get FILE KEY\n"
     "       korvantis-ini check FILE\n"
     "       korvantis-ini --help\n";
@@ -25,10 +29,19 @@ constexpr char kHelp[] =
     "without its last character.\n"
     "\n"
     "  set    write or replace KEY's entry, enciphered (creates FILE, not its folders)\n"
+    "         VALUE \"-\" reads the value from the first line of standard input\n"
+    "         (line end dropped), so that no password shows in the process list:\n"
+    "           korvantis-ini set FILE PASS - < secret.txt\n"
+    "         A new FILE gets mode 0600; an existing one keeps its mode, owner and\n"
+    "         group. Anyone who can read FILE can decipher it (the key is fixed):\n"
+    "         its permissions are its only protection.\n"
     "  get    print KEY's value as korvantis reads it\n"
     "  check  show the entry each of the four keys resolves to; warn about entries\n"
     "         that shadow later keys, values that are not whole hex blocks and lines\n"
     "         beyond the reader's limits (header 198, value line 398 characters)\n"
+    "\n"
+    "FILE must be a regular file (or a symbolic link to one) of at most 1 MiB; a\n"
+    "FIFO, a device or a folder is refused.\n"
     "\n"
     "Exit status: 0 done and clean, 1 failed or check warned, 2 usage error.\n";
 
@@ -46,7 +59,10 @@ int RunSet(const std::string& path, const std::string& key, const std::string& v
   }
   // The entry is written; say so when an entry above it still wins.
   std::string read_back;
-  if (!GetConfigEntry(path, key, &read_back, &error) || read_back != value) {
+  const bool read = GetConfigEntry(path, key, &read_back, &error);
+  const bool same = read_back == value;
+  config::WipeSecret(&read_back);
+  if (!read || !same) {
     err << "korvantis-ini: warning: " << key
         << " was written, but an entry above it is read instead; run check\n";
     return kIniExitWarned;
@@ -84,6 +100,11 @@ int RunCheck(const std::string& path, std::ostream& out) {
 }  // namespace
 
 int RunIniCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  return RunIniCommand(args, std::cin, out, err);
+}
+
+int RunIniCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                  std::ostream& err) {
   if (args.empty()) return Usage(err);
   const std::string& command = args[0];
   if (command == "--help" || command == "-h") {
@@ -91,7 +112,18 @@ int RunIniCommand(const std::vector<std::string>& args, std::ostream& out, std::
     out << kUsage << kHelp;
     return kIniExitOk;
   }
-  if (command == "set" && args.size() == 4) return RunSet(args[1], args[2], args[3], err);
+  if (command == "set" && args.size() == 4) {
+    if (args[3] != kFromStandardInput) return RunSet(args[1], args[2], args[3], err);
+    std::string value;
+    std::string error;
+    if (!ReadSecretLine(in, &value, &error)) {
+      err << "korvantis-ini: no value for " << args[2] << " on standard input: " << error << "\n";
+      return kIniExitWarned;
+    }
+    const int status = RunSet(args[1], args[2], value, err);
+    config::WipeSecret(&value);
+    return status;
+  }
   if (command == "get" && args.size() == 3) return RunGet(args[1], args[2], out, err);
   if (command == "check" && args.size() == 2) return RunCheck(args[1], out);
   return Usage(err);

@@ -2,6 +2,7 @@
 #ifndef KORVANTIS_TOOLS_INI_COMMAND_H_
 #define KORVANTIS_TOOLS_INI_COMMAND_H_
 
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,7 +13,12 @@ inline constexpr int kIniExitOk = 0;
 inline constexpr int kIniExitWarned = 1;  // check warned, or set/get failed
 inline constexpr int kIniExitUsage = 2;
 
-// args without the program name. Returns the exit status.
+// args without the program name. Returns the exit status. "set FILE KEY -"
+// takes the value from the first line of in.
+int RunIniCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                  std::ostream& err);
+
+// The same with standard input.
 int RunIniCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace kv::tools

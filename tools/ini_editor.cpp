@@ -1,19 +1,24 @@
 #include "tools/ini_editor.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
-#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <set>
 #include <system_error>
 #include <vector>
 
+#include "config/config_file.h"
 #include "config/config_line.h"
 #include "config/config_listing.h"
 #include "config/config_reader.h"
 #include "config/credential_cipher.h"
+#include "config/credential_protection.h"
 
 namespace kv::tools {
 
@@ -50,63 +55,104 @@ FileLines SplitLines(const std::string& bytes) {
   return lines;
 }
 
-bool ReadWholeFile(const std::string& path, bool* exists, std::string* bytes, std::string* error) {
-  std::error_code ec;
-  *exists = fs::exists(path, ec);
-  if (ec) {
-    *error = "cannot access " + path + ": " + ec.message();
+// Where set writes: the file itself, or the file a symbolic link names (the
+// link stays). *exists is false for a name that is not there yet.
+bool ResolveTarget(const std::string& path, std::string* target, bool* exists,
+                   std::string* error) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) {
+    if (errno != ENOENT) {
+      *error = "cannot access " + path + ": " + std::strerror(errno);
+      return false;
+    }
+    *target = path;
+    *exists = false;
+    return true;
+  }
+  *exists = true;
+  if (!S_ISLNK(st.st_mode)) {
+    *target = path;
+    return true;
+  }
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) {
+    *error = path + " is a symbolic link to a file that does not exist";
     return false;
   }
-  if (!*exists) return true;
-  if (fs::is_directory(path, ec)) {
-    *error = path + " is a folder";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    *error = "cannot read " + path;
-    return false;
-  }
-  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    *error = "cannot read " + path;
+  *target = resolved;
+  std::free(resolved);
+  return true;
+}
+
+bool ReadWholeFile(const std::string& path, bool exists, std::string* bytes, std::string* error) {
+  if (!exists) return true;
+  const config::ConfigFileStatus status = config::LoadConfigFile(path.c_str(), bytes);
+  if (status != config::ConfigFileStatus::kOk) {
+    *error = config::DescribeConfigFileStatus(status, path);
     return false;
   }
   return true;
 }
 
-bool WriteReplacing(const std::string& path, bool existed, const std::string& bytes,
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Writes bytes to a new file beside target, made as mkstemp makes it (a
+// fresh name, O_EXCL, never through a link another user planted), gives it
+// the old file's mode, owner and group (mode 0600 for a new file), and
+// renames it over target.
+bool WriteReplacing(const std::string& target, bool existed, const std::string& bytes,
                     std::string* error) {
-  const std::string temp = path + ".korvantis-ini.tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      std::error_code ec;
-      const fs::path folder = fs::path(path).parent_path();
-      *error = !folder.empty() && !fs::is_directory(folder, ec)
-                   ? "folder " + folder.string() + " does not exist"
-                   : "cannot write " + temp;
-      return false;
-    }
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      *error = "cannot write " + temp;
-      out.close();
-      std::remove(temp.c_str());
-      return false;
-    }
+  struct stat old {};
+  if (existed && ::stat(target.c_str(), &old) != 0) {
+    *error = "cannot access " + target + ": " + std::strerror(errno);
+    return false;
   }
-  std::error_code ec;
-  if (existed) {
-    // The file holds credentials: keep whatever access it was given.
-    const fs::perms perms = fs::status(path, ec).permissions();
-    if (!ec) fs::permissions(temp, perms, ec);
+  std::string temp = target + ".korvantis-ini.XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    const int cause = errno;
+    std::error_code ec;
+    const fs::path folder = fs::path(target).parent_path();
+    *error = !folder.empty() && !fs::is_directory(folder, ec)
+                 ? "folder " + folder.string() + " does not exist"
+                 : "cannot create a file beside " + target + ": " + std::strerror(cause);
+    return false;
   }
-  fs::rename(temp, path, ec);
-  if (ec) {
-    *error = "cannot replace " + path + ": " + ec.message();
-    std::remove(temp.c_str());
+  const auto fail = [&](const std::string& why) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    *error = why;
+    return false;
+  };
+  // The file holds credentials that anyone who can read it can decipher:
+  // its access rights are the protection, so a new file is for its owner
+  // only and an existing one keeps whatever access it was given.
+  const mode_t mode = existed ? (old.st_mode & 07777) : (S_IRUSR | S_IWUSR);
+  if (existed && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
+      ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+    return fail("cannot keep the owner and group of " + target + " (" +
+                std::to_string(old.st_uid) + ":" + std::to_string(old.st_gid) +
+                "): " + std::strerror(errno) + "; nothing written");
+  }
+  if (::fchmod(fd, mode) != 0) return fail("cannot set the mode of " + temp + ": " + std::strerror(errno));
+  if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) return fail("cannot write " + temp + ": " + std::strerror(errno));
+  if (::close(fd) != 0) {
+    ::unlink(temp.c_str());
+    *error = "cannot write " + temp + ": " + std::strerror(errno);
+    return false;
+  }
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    *error = "cannot replace " + target + ": " + std::strerror(errno);
+    ::unlink(temp.c_str());
     return false;
   }
   return true;
@@ -167,11 +213,14 @@ bool SetConfigEntry(const std::string& path, const std::string& key, const std::
   if (!ValidKey(key, error) || !ValidValue(value, error)) return false;
 
   bool existed = false;
+  std::string target;
   std::string bytes;
-  if (!ReadWholeFile(path, &existed, &bytes, error)) return false;
+  if (!ResolveTarget(path, &target, &existed, error)) return false;
+  if (!ReadWholeFile(target, existed, &bytes, error)) return false;
   FileLines lines = SplitLines(bytes);
   const config::ConfigListing listing =
-      existed ? config::ListConfigEntries(path) : config::ConfigListing{};
+      existed ? config::ListConfigBytes(bytes) : config::ConfigListing{};
+  config::WipeSecret(&bytes);
   if (existed && (!listing.opened || listing.line_count != static_cast<int>(lines.text.size()))) {
     *error = "cannot read " + path;
     return false;
@@ -211,17 +260,20 @@ bool SetConfigEntry(const std::string& path, const std::string& key, const std::
 
   std::string out;
   for (std::size_t i = 0; i < lines.text.size(); ++i) out += lines.text[i] + lines.end[i];
-  return WriteReplacing(path, existed, out, error);
+  const bool written = WriteReplacing(target, existed, out, error);
+  config::WipeSecret(&out);
+  return written;
 }
 
 bool GetConfigEntry(const std::string& path, const std::string& key, std::string* value,
                     std::string* error) {
-  std::FILE* probe = std::fopen(path.c_str(), "rb");
-  if (probe == nullptr) {
-    if (error != nullptr) *error = "cannot open " + path;
+  std::string bytes;
+  const config::ConfigFileStatus status = config::LoadConfigFile(path.c_str(), &bytes);
+  config::WipeSecret(&bytes);
+  if (status != config::ConfigFileStatus::kOk) {
+    if (error != nullptr) *error = config::DescribeConfigFileStatus(status, path);
     return false;
   }
-  std::fclose(probe);
   config::ConfigReadResult result;
   config::ReadConfigValue("", key.c_str(), 0, path.c_str(), &result);
   *value = result.ConfigValue;

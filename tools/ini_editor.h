@@ -25,17 +25,23 @@ inline constexpr std::size_t kMaxPlainValueLength = 96;
 // left without its value line at the end, so the pairing of the lines stays.
 // Lines keep their bytes; new lines end like the file's first line (LF for a
 // new file). The file is created when missing, its folders are not. The new
-// content is written beside the file and renamed over it.
+// content is written to a fresh file beside the file (mkstemp: a name no one
+// could plant a link at beforehand) and renamed over it. A new file gets
+// mode 0600; an existing one keeps its mode, owner and group (refused when
+// the owner or group cannot be kept). A symbolic link is followed: its
+// target is rewritten and the link stays.
 //
 // Refused, with false and *error set: an empty key, a key holding ';', a
 // line end or a zero byte; a value holding a zero byte or longer than
 // kMaxPlainValueLength; lines that would exceed the reader's limits; a file
-// that cannot be read or written.
+// that cannot be read or written, that is not a regular file (a FIFO, a
+// device, a folder) or is larger than 1 MiB; a dangling symbolic link.
 bool SetConfigEntry(const std::string& path, const std::string& key, const std::string& value,
                     std::string* error);
 
 // The value of key as the tool reads it (group "", number 0). False, with
-// *error set, when the file cannot be opened.
+// *error set, when the file cannot be read (missing, not a regular file,
+// larger than 1 MiB).
 bool GetConfigEntry(const std::string& path, const std::string& key, std::string* value,
                     std::string* error);
 

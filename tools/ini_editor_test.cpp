@@ -1,6 +1,12 @@
 #include "tools/ini_editor.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +183,113 @@ TEST(IniEditorTest, GetFailsOnlyWhenTheFileCannotBeOpened) {
   const std::string path = dir.Write("velastrom.ini", "[L];DB;\n5;LOGIN;AA\n");
   EXPECT_TRUE(GetConfigEntry(path, "PASS", &value, &error));
   EXPECT_EQ(value, "");
+}
+
+// Another local user plants a link at the name the temporary file once
+// had; set must neither write through it nor remove what it names.
+TEST(IniEditorTest, TemporaryFileIsNeverALinkSomeonePlanted) {
+  for (bool existing : {false, true}) {
+    SCOPED_TRACE(existing ? "existing file" : "new file");
+    ScratchDir dir;
+    const std::string path = dir.Path("velastrom.ini");
+    if (existing) dir.Write("velastrom.ini", "[L];DB;\n5;LOGIN;" + EncryptConfigValue("u") + "\n");
+    const std::string victim = dir.Write("victim", "not yours\n");
+    const std::string planted = path + ".korvantis-ini.tmp";
+    std::filesystem::create_symlink(victim, planted);
+
+    std::string error;
+    ASSERT_TRUE(SetConfigEntry(path, "PASS", "geheim", &error)) << error;
+    EXPECT_EQ(ReadAsTheToolDoes(path, "PASS"), "geheim");
+    EXPECT_EQ(dir.Read("victim"), "not yours\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(planted));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+    // Nothing else is left beside the file.
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path("")))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"velastrom.ini", "velastrom.ini.korvantis-ini.tmp",
+                                               "victim"}));
+  }
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0);
+  return st.st_mode & 07777;
+}
+
+// Anyone who can read the file can decipher it: a new file is its owner's
+// alone, whatever the umask; an existing one keeps the access it was given.
+TEST(IniEditorTest, NewFileIsPrivateAndAnExistingOneKeepsItsMode) {
+  const struct {
+    const char* name;
+    bool existing;
+    mode_t mode;  // of the existing file
+    mode_t umask;
+    mode_t expected;
+  } kCases[] = {
+      {"new, umask 022", false, 0, 022, 0600},
+      {"new, umask 000", false, 0, 000, 0600},
+      {"new, umask 077", false, 0, 077, 0600},
+      {"existing 0640", true, 0640, 022, 0640},
+      {"existing 0644", true, 0644, 077, 0644},
+      {"existing 0400", true, 0400, 022, 0400},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    const std::string path = dir.Path("velastrom.ini");
+    if (c.existing) {
+      dir.Write("velastrom.ini", "[L];DB;\n5;LOGIN;" + EncryptConfigValue("u") + "\n");
+      ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+    }
+    const mode_t old_umask = ::umask(c.umask);
+    std::string error;
+    const bool written = SetConfigEntry(path, "PASS", "geheim", &error);
+    ::umask(old_umask);
+    ASSERT_TRUE(written) << error;
+    EXPECT_EQ(ModeOf(path), c.expected);
+    EXPECT_EQ(ReadAsTheToolDoes(path, "PASS"), "geheim");
+  }
+}
+
+// Only root can give a file to another user, so only root can check that
+// the owner and group survive the rewrite.
+TEST(IniEditorTest, ExistingFileKeepsItsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to own a file as another user";
+  ScratchDir dir;
+  const std::string path = dir.Write("velastrom.ini", "[L];DB;\n5;LOGIN;" + EncryptConfigValue("u") + "\n");
+  ASSERT_EQ(::chown(path.c_str(), 4321, 8765), 0);
+  std::string error;
+  ASSERT_TRUE(SetConfigEntry(path, "PASS", "geheim", &error)) << error;
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 4321u);
+  EXPECT_EQ(st.st_gid, 8765u);
+}
+
+// A link is followed: the file it names is rewritten and keeps its mode,
+// the link stays a link. A link to nothing is refused.
+TEST(IniEditorTest, FollowsASymbolicLinkToTheFile) {
+  ScratchDir dir;
+  const std::string real = dir.Write("real.ini", "[L];DB;\n5;LOGIN;" + EncryptConfigValue("u") + "\n");
+  ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
+  const std::string link = dir.Path("velastrom.ini");
+  std::filesystem::create_symlink("real.ini", link);
+  std::string error;
+  ASSERT_TRUE(SetConfigEntry(link, "PASS", "geheim", &error)) << error;
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadAsTheToolDoes(real, "PASS"), "geheim");
+  EXPECT_EQ(ReadAsTheToolDoes(real, "LOGIN"), "u");
+  EXPECT_EQ(ModeOf(real), 0640u);
+
+  const std::string dangling = dir.Path("dangling.ini");
+  std::filesystem::create_symlink("absent.ini", dangling);
+  EXPECT_FALSE(SetConfigEntry(dangling, "PASS", "geheim", &error));
+  EXPECT_NE(error.find("does not exist"), std::string::npos) << error;
+  EXPECT_FALSE(std::filesystem::exists(dir.Path("absent.ini")));
+  EXPECT_TRUE(std::filesystem::is_symlink(dangling));
 }
 
 }  // namespace

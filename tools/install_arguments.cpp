@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "tools/date_tokens.h"
+#include "tools/secret_input.h"
 
 namespace kv::tools {
 
@@ -11,6 +12,7 @@ InstallStatus ParseInstallArguments(const std::vector<std::string>& args, Instal
                                     std::string* error) {
   InstallationOptions& o = command->options;
   bool have_root = false;
+  bool have_password_option = false;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -40,6 +42,7 @@ InstallStatus ParseInstallArguments(const std::vector<std::string>& args, Instal
     if (arg == "--service") target = &o.service;
     else if (arg == "--login") target = &o.login;
     else if (arg == "--password") target = &o.password;
+    else if (arg == "--password-file") target = &command->password_file;
     else if (arg == "--system-schema") target = &o.system_schema;
     else if (arg == "--schema-dir") target = &o.schema_dir;
     else if (arg != "--tenant" && arg != "--data" && arg != "--today") {
@@ -50,7 +53,12 @@ InstallStatus ParseInstallArguments(const std::vector<std::string>& args, Instal
       *error = "option " + arg + " needs a value";
       return InstallStatus::kBadArgument;
     }
-    if (target != nullptr) {
+    if (arg == "--password") have_password_option = true;
+    if (arg == "--password" && value == kFromStandardInput) {
+      command->password_from_stdin = true;
+      o.password.clear();
+    } else if (target != nullptr) {
+      if (arg == "--password") command->password_from_stdin = false;
       *target = value;
     } else if (arg == "--tenant") {
       o.tenants.push_back(value);
@@ -65,6 +73,10 @@ InstallStatus ParseInstallArguments(const std::vector<std::string>& args, Instal
       o.today = today;
     }
   }
+  if (have_password_option && !command->password_file.empty()) {
+    *error = "give either --password or --password-file, not both";
+    return InstallStatus::kBadArgument;
+  }
   const struct {
     bool present;
     const char* what;
@@ -72,7 +84,8 @@ InstallStatus ParseInstallArguments(const std::vector<std::string>& args, Instal
       {have_root, "the installation root ROOT"},
       {!o.service.empty(), "--service"},
       {!o.login.empty(), "--login"},
-      {!o.password.empty(), "--password"},
+      {!o.password.empty() || command->password_from_stdin || !command->password_file.empty(),
+       "--password"},
       {!o.tenants.empty(), "--tenant"},
   };
   for (const auto& r : kRequired) {
@@ -84,8 +97,29 @@ InstallStatus ParseInstallArguments(const std::vector<std::string>& args, Instal
   return InstallStatus::kOk;
 }
 
+InstallStatus ReadInstallPassword(InstallCommand* command, std::istream& in, std::string* error) {
+  const bool from_file = !command->password_file.empty();
+  if (!command->password_from_stdin && !from_file) return InstallStatus::kOk;
+  std::string why;
+  std::string& password = command->options.password;
+  const bool read = command->password_from_stdin ? ReadSecretLine(in, &password, &why)
+                                                 : ReadSecretFile(command->password_file, &password, &why);
+  if (!read) {
+    *error = command->password_from_stdin ? "no password on standard input: " + why
+                                          : "no password from --password-file: " + why;
+    return InstallStatus::kBadArgument;
+  }
+  if (password.empty()) {
+    *error = command->password_from_stdin ? "the password on standard input is empty"
+                                          : "the password in " + command->password_file + " is empty";
+    return InstallStatus::kBadArgument;
+  }
+  return InstallStatus::kOk;
+}
+
 std::string InstallUsage() {
-  return "Usage: korvantis-install ROOT --service SERVICE --login LOGIN --password PASS\n"
+  return "Usage: korvantis-install ROOT --service SERVICE --login LOGIN\n"
+         "         --password PASS|- | --password-file FILE\n"
          "         [--system-schema NAME] --tenant NAME [--tenant NAME ...]\n"
          "         [--data FILE ...] [--schema-dir DIR] [--today YYYY-MM-DD]\n"
          "\n"
@@ -114,6 +148,10 @@ std::string InstallUsage() {
          "become dates YYYY-MM-DD and {{YEAR}} the year, counted from --today or else\n"
          "from the local date. On SQLite one data file may name at most 10 schemas.\n"
          "\n"
+         "--password -          read the password from the first line of standard input\n"
+         "--password-file FILE  read it from the first line of FILE (a FIFO too, e.g.\n"
+         "                      <(command)); either keeps it out of the process list,\n"
+         "                      where a password given as PASS is visible to every user\n"
          "--schema-dir DIR   the folder with sqlite/ and postgres/ (default: the folder\n"
          "                   \"schema\" next to the program or above it)\n"
          "\n"

@@ -2,6 +2,7 @@
 #ifndef KORVANTIS_TOOLS_INSTALL_ARGUMENTS_H_
 #define KORVANTIS_TOOLS_INSTALL_ARGUMENTS_H_
 
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -12,14 +13,26 @@ namespace kv::tools {
 struct InstallCommand {
   InstallationOptions options;
   bool help = false;  // --help or -h: print the usage text, build nothing
+  // Where the password comes from when it is not on the command line:
+  // "--password -" (standard input) or "--password-file FILE".
+  bool password_from_stdin = false;
+  std::string password_file;
 };
 
 // args without the program name. Options come in any order, as "--name
 // value" or "--name=value"; --tenant and --data may repeat. Needs ROOT,
-// --service, --login, --password and one --tenant at least (unless help is
-// asked for). Leaves options.schema_dir empty unless --schema-dir is given.
+// --service, --login, one of --password and --password-file, and one
+// --tenant at least (unless help is asked for). Leaves options.schema_dir
+// empty unless --schema-dir is given. "--password -" and --password-file
+// only note the source; ReadInstallPassword reads it.
 InstallStatus ParseInstallArguments(const std::vector<std::string>& args, InstallCommand* command,
                                     std::string* error);
+
+// Fills options.password from standard input (in) or the password file: the
+// first line, its line end dropped. Nothing to do for a password given on
+// the command line. kBadArgument, with *error set, for no line or an empty
+// one.
+InstallStatus ReadInstallPassword(InstallCommand* command, std::istream& in, std::string* error);
 
 std::string InstallUsage();
 

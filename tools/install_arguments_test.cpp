@@ -1,7 +1,10 @@
 #include "tools/install_arguments.h"
 
+#include "config/config_test_support.h"
+
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -104,6 +107,73 @@ TEST(InstallArgumentsTest, FindSchemaDirLooksUpwards) {
   EXPECT_EQ(FindSchemaDir(source + "/tools"), source + "/schema");
   EXPECT_EQ(FindSchemaDir(source + "/schema/demo"), source + "/schema");
   EXPECT_EQ(FindSchemaDir("/proc"), "");
+}
+
+// The password off the command line: "--password -" reads the first line
+// of standard input, --password-file the first line of a file; the old
+// "--password PASS" stays.
+TEST(InstallArgumentsTest, ReadsThePasswordFromStandardInputOrAFile) {
+  config::testing::ScratchDir dir;
+  const std::string file = dir.Write("pw.txt", "from-file\r\nsecond line\n");
+  const std::string empty = dir.Write("empty.txt", "\n");
+  const std::vector<std::string> kBase = {"/i", "--service", "sqlite", "--login", "l", "--tenant", "T"};
+  const struct {
+    const char* name;
+    std::vector<std::string> extra;
+    std::string stdin_text;
+    InstallStatus status;
+    std::string result;  // the password, or a part of the message
+  } kCases[] = {
+      {"on the command line", {"--password", "p"}, "ignored\n", InstallStatus::kOk, "p"},
+      {"standard input", {"--password", "-"}, "from-stdin\nrest\n", InstallStatus::kOk, "from-stdin"},
+      {"standard input, = form", {"--password=-"}, "pw\n", InstallStatus::kOk, "pw"},
+      {"file", {"--password-file", file}, "", InstallStatus::kOk, "from-file"},
+      {"standard input empty", {"--password", "-"}, "", InstallStatus::kBadArgument,
+       "no password on standard input"},
+      {"empty line on standard input", {"--password", "-"}, "\n", InstallStatus::kBadArgument,
+       "the password on standard input is empty"},
+      {"empty file", {"--password-file", empty}, "", InstallStatus::kBadArgument, "is empty"},
+      {"missing file", {"--password-file", dir.Path("absent")}, "", InstallStatus::kBadArgument,
+       "cannot open"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = kBase;
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    InstallCommand command;
+    std::string error;
+    ASSERT_EQ(ParseInstallArguments(args, &command, &error), InstallStatus::kOk) << error;
+    std::istringstream in(c.stdin_text);
+    EXPECT_EQ(ReadInstallPassword(&command, in, &error), c.status);
+    if (c.status == InstallStatus::kOk) {
+      EXPECT_EQ(command.options.password, c.result);
+    } else {
+      EXPECT_NE(error.find(c.result), std::string::npos) << error;
+    }
+  }
+}
+
+TEST(InstallArgumentsTest, TakesOnePasswordSource) {
+  const std::vector<std::string> kBase = {"/i", "--service", "sqlite", "--login", "l", "--tenant", "T"};
+  const struct {
+    std::vector<std::string> extra;
+    const char* message;
+  } kCases[] = {
+      {{}, "missing --password"},
+      {{"--password", "p", "--password-file", "f"}, "either --password or --password-file"},
+      {{"--password-file", "f", "--password", "-"}, "either --password or --password-file"},
+  };
+  for (const auto& c : kCases) {
+    std::vector<std::string> args = kBase;
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    InstallCommand command;
+    std::string error;
+    EXPECT_EQ(ParseInstallArguments(args, &command, &error), InstallStatus::kBadArgument);
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+  const std::string usage = InstallUsage();
+  EXPECT_NE(usage.find("--password -"), std::string::npos);
+  EXPECT_NE(usage.find("--password-file FILE"), std::string::npos);
 }
 
 }  // namespace

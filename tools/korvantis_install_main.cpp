@@ -2,6 +2,7 @@
 // databases) from the schema DDL and data files. See --help.
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -33,9 +34,17 @@ int main(int argc, char** argv) {
     std::fputs(kv::tools::InstallUsage().c_str(), stdout);
     return 0;
   }
+  if (kv::tools::ReadInstallPassword(&command, std::cin, &error) != kv::tools::InstallStatus::kOk) {
+    std::fprintf(stderr, "korvantis-install: %s\n", error.c_str());
+    return 1;
+  }
   if (command.options.schema_dir.empty()) {
     command.options.schema_dir = kv::tools::FindSchemaDir(ProgramDir(argv[0]));
-    if (command.options.schema_dir.empty()) {
+    if (kv::tools::ReadInstallPassword(&command, std::cin, &error) != kv::tools::InstallStatus::kOk) {
+    std::fprintf(stderr, "korvantis-install: %s\n", error.c_str());
+    return 1;
+  }
+  if (command.options.schema_dir.empty()) {
       std::fprintf(stderr, "korvantis-install: no folder schema/ found near the program; use --schema-dir\n");
       return 1;
     }
