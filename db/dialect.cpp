@@ -163,10 +163,14 @@ class Translator {
   std::vector<int> number_;         // engine number of each input placeholder
 };
 
+// The translation recurses once per parenthesis level, so the depth is
+// bounded here, before any recursion, to keep a hostile text from
+// exhausting the stack.
 int Translator::MatchParentheses() {
   std::vector<std::size_t> open;
   for (std::size_t i = 0; i < t_.size(); ++i) {
     if (t_[i].kind == SqlTokenKind::kLParen) {
+      if (open.size() == static_cast<std::size_t>(kMaxParenthesisDepth)) return kInvalidSql;
       open.push_back(i);
     } else if (t_[i].kind == SqlTokenKind::kRParen) {
       if (open.empty()) return kInvalidSql;

@@ -47,9 +47,13 @@ struct TranslatedStatement {
   std::string name;        // kSavepoint/kRollbackTo: the savepoint; kAlterSchema: the schema as written
 };
 
+// Deepest nesting of parentheses a statement may have.
+inline constexpr int kMaxParenthesisDepth = 200;
+
 // Returns 0, or -900 (invalid SQL statement) for a text it cannot translate:
-// unbalanced parentheses or quotes, an unknown statement kind, an into clause
-// that is not a list of :bN[:bN] pairs.
+// unbalanced parentheses or quotes, parentheses nested deeper than
+// kMaxParenthesisDepth, an unknown statement kind, an into clause that is
+// not a list of :bN[:bN] pairs.
 int TranslateStatement(std::string_view oracle_text, const DialectOptions& options,
                        TranslatedStatement* out);
 

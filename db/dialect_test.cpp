@@ -396,6 +396,54 @@ TEST(DialectTest, RefusesWhatItCannotTranslate) {
   }
 }
 
+// Each level of parentheses is one level of recursion in the translation:
+// a text nested deeper than the limit is refused before it can exhaust the
+// stack, whether the parentheses group terms or belong to function calls.
+TEST(DialectTest, BoundsTheNestingOfParentheses) {
+  const auto repeat = [](const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+  };
+  const auto grouped = [&](int depth) {
+    return "select PnrNum from Kvs300Pnr where " + repeat("(", depth) + "PnrNum=1" +
+           repeat(")", depth);
+  };
+  const auto called = [&](const std::string& name, int depth) {
+    return "select " + repeat(name + "(", depth) + "PnrSal" + repeat(",0)", depth) +
+           " from Kvs300Pnr";
+  };
+  const int limit = kMaxParenthesisDepth;
+  ASSERT_EQ(limit, 200);
+  struct Case {
+    std::string oracle;
+    int rc;
+    std::string sql;  // the same for both engines
+  };
+  const Case kCases[] = {
+      {grouped(limit), 0, grouped(limit)},
+      {called("nvl", limit), 0, called("coalesce", limit)},
+      {grouped(limit + 1), -900, ""},
+      {called("nvl", limit + 1), -900, ""},
+      // Deep enough to overflow the stack of an unbounded recursion.
+      {grouped(200000), -900, ""},
+      {called("nvl", 200000), -900, ""},
+      // Only the depth counts, not the number of parentheses side by side.
+      {"select PnrNum from Kvs300Pnr where " + repeat("(PnrNum=1) and ", 500) + "PnrNum=1", 0,
+       "select PnrNum from Kvs300Pnr where " + repeat("(PnrNum=1) and ", 500) + "PnrNum=1"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.oracle.substr(0, 60) + " (" + std::to_string(c.oracle.size()) + " chars)");
+    for (DialectFlavor flavor : {DialectFlavor::kSqlite, DialectFlavor::kPostgres}) {
+      DialectOptions options;
+      options.flavor = flavor;
+      TranslatedStatement out;
+      EXPECT_EQ(TranslateStatement(c.oracle, options, &out), c.rc);
+      EXPECT_EQ(out.sql, c.sql);
+    }
+  }
+}
+
 TEST(DialectTest, IsPlainIdentifier) {
   struct Case {
     const char* name;

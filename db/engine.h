@@ -30,10 +30,17 @@ struct BindValue {
   double d = 0;
 };
 
+// How long a statement waits for a lock that another session holds before it
+// fails with -30006, the same on every engine.
+inline constexpr int kLockWaitLimitMs = 30000;
+
 struct ConnectParams {
   std::string login;
   std::string password;
   std::string service;  // the NET8 value: picks the engine
+  // The wait limit of the session; the run keeps the default, tests that
+  // wait on purpose shorten it.
+  int lock_wait_ms = kLockWaitLimitMs;
 };
 
 class Engine {

@@ -20,6 +20,13 @@ inline constexpr int kSqlIntOverflow = -1455;    // column value does not fit a 
 inline constexpr int kSqlNotInSelectList = -1007;  // more outputs than the statement delivers
 inline constexpr int kSqlNotAllVariablesBound = -1008;  // fewer inputs than placeholders
 inline constexpr int kSqlSavepointNeverEstablished = -1086;  // rollback to an unknown savepoint
+// A lock held by another session was not released within the wait limit
+// (kLockWaitLimitMs): resource busy, wait timeout expired. The statement did
+// nothing; at connect, the database could not be opened.
+inline constexpr int kSqlLockWaitTimeout = -30006;
+// The database can be read but not written (its file or folder is write
+// protected); at connect, or for a write.
+inline constexpr int kSqlReadOnlyDatabase = -16000;
 
 }  // namespace kv::db
 

@@ -11,6 +11,10 @@ namespace {
 char g_tmp_usr[kStagingKeyWidth];
 char g_tmp_str[kStagedLineWidth];
 SqlCursor g_staged_line_cursor;
+// Lines that should be in the table under the key last cleared and are not:
+// inserts that failed for another reason than a line already stored, and
+// commits that failed. Counted from the last DeleteStagedLines.
+int g_lines_lost = 0;
 
 void CopyField(char* field, const char* text, int width) {
   std::strncpy(field, text, static_cast<std::size_t>(width) - 1);
@@ -18,35 +22,50 @@ void CopyField(char* field, const char* text, int width) {
 }
 
 // savepoint; statement; COMMIT on success, else back to the savepoint.
-// The codes of the savepoint, the commit and the rollback are not looked at.
+// Returns the statement's code, or the commit's when the commit failed. A
+// failed commit may leave the transaction open: the statement's work is
+// then undone to the savepoint too, so that no later commit makes it
+// permanent after it was reported as lost. The codes of the savepoint and
+// the rollback are not looked at.
 int RunCommittedWrite(SqlSession* s, const char* savepoint_sql, const char* rollback_sql,
                       const char* statement_sql, std::initializer_list<HostVar> inputs) {
   (void)s->Execute(savepoint_sql);
   int rc = s->Execute(statement_sql, inputs);
-  if (rc == kSqlOk)
-    (void)s->Commit();
-  else
-    (void)s->Execute(rollback_sql);
+  if (rc == kSqlOk) rc = s->Commit();
+  if (rc != kSqlOk) (void)s->Execute(rollback_sql);
   return rc;
 }
 
 }  // namespace
 
 int InsertStagedLine(const char* key, const char* line) {
-  KV_REQUIRE_SESSION(s);
-  CopyField(g_tmp_usr, key, kStagingKeyWidth);
-  CopyField(g_tmp_str, line, kStagedLineWidth);
-  return RunCommittedWrite(s, kStagingInsertSavepointSql, kStagingInsertRollbackSql,
+  int rc = kSqlNotConnected;
+  if (SqlSession* s = CurrentSession(); s != nullptr) {
+    CopyField(g_tmp_usr, key, kStagingKeyWidth);
+    CopyField(g_tmp_str, line, kStagedLineWidth);
+    rc = RunCommittedWrite(s, kStagingInsertSavepointSql, kStagingInsertRollbackSql,
                            kStagingInsertSql,
                            {InText(g_tmp_usr, kStagingKeyWidth), InText(g_tmp_str, kStagedLineWidth)});
+  }
+  if (rc != kSqlOk && rc != kSqlDupKey) ++g_lines_lost;
+  return rc;
 }
 
 int DeleteStagedLines(const char* key) {
-  KV_REQUIRE_SESSION(s);
-  CopyField(g_tmp_usr, key, kStagingKeyWidth);
-  return RunCommittedWrite(s, kStagingDeleteSavepointSql, kStagingDeleteRollbackSql,
+  g_lines_lost = 0;
+  int rc = kSqlNotConnected;
+  if (SqlSession* s = CurrentSession(); s != nullptr) {
+    CopyField(g_tmp_usr, key, kStagingKeyWidth);
+    rc = RunCommittedWrite(s, kStagingDeleteSavepointSql, kStagingDeleteRollbackSql,
                            kStagingDeleteSql, {InText(g_tmp_usr, kStagingKeyWidth)});
+  }
+  // Rows of an earlier run that were not removed would be read back with
+  // this run's lines.
+  if (rc != kSqlOk && rc != kSqlNoRow) ++g_lines_lost;
+  return rc;
 }
+
+int StagedLinesLost() { return g_lines_lost; }
 
 int OpenStagedLineCursor(const char* key) {
   KV_REQUIRE_SESSION(s);

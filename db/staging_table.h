@@ -20,9 +20,18 @@ inline constexpr char kStagedLineCursorSql[] =
     "select TmpStr  from KVSystem.Kvs999Tmp where TmpUsr=:b0 order by TmpUsr,TmpStr";
 
 // Each successful insert and delete is committed at once; a failed one is
-// undone to its savepoint, and nothing staged before it is lost.
+// undone to its savepoint, and nothing staged before it is lost. A failed
+// commit gives the commit's code: the line is not staged, the rows are not
+// deleted.
 int InsertStagedLine(const char* key, const char* line);
 int DeleteStagedLines(const char* key);
+
+// How many lines the table lacks since the last DeleteStagedLines (which
+// starts the count again): inserts that failed with any code but -1 (the
+// line is stored already), and a delete that failed (its rows would be read
+// back with the new ones). A download built while this is not 0 is
+// incomplete or stale.
+int StagedLinesLost();
 
 int OpenStagedLineCursor(const char* key);
 // line receives at most 512 characters (513 bytes); untouched unless 0.

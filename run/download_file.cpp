@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "db/sql_status.h"
 #include "db/staging_table.h"
@@ -35,69 +36,153 @@ std::string WriteFailureText(int error) {
   }
 }
 
-// A download file reached through a symbolic link is written where the
-// link leads, and the link stays.
-std::string ResolveLinks(const char* path) {
-  char resolved[PATH_MAX];
-  struct stat st;
-  if (::lstat(path, &st) == 0 && S_ISLNK(st.st_mode) && ::realpath(path, resolved) != nullptr)
-    return resolved;
-  return path;
+// The file a path names after all its symbolic links, also when the last
+// one leads nowhere yet (writing creates the file it names). A loop of
+// links is left as it is, for the open to refuse.
+std::string FollowLinks(const char* path) {
+  std::string p = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+    char link[PATH_MAX];
+    ssize_t n = ::readlink(p.c_str(), link, sizeof link - 1);
+    if (n <= 0) return p;
+    std::string target(link, static_cast<std::size_t>(n));
+    std::size_t slash = p.rfind('/');
+    if (target[0] == '/' || slash == std::string::npos)
+      p = target;
+    else
+      p = p.substr(0, slash + 1) + target;
+  }
+  return p;
 }
 
-// The file being written, new beside the old one or appended to in place.
+// Opens the file for writing without emptying it, where fopen(path, "w")
+// or fopen(path, "a") could open it; *created tells whether the run made it.
+int OpenExisting(const std::string& path, int extra_flags, bool* created) {
+  *created = false;
+  for (;;) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | extra_flags);
+    if (fd >= 0 || errno != ENOENT) return fd;
+    fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_CREAT | O_EXCL | extra_flags, 0666);
+    if (fd >= 0) {
+      *created = true;
+      return fd;
+    }
+    if (errno != EEXIST) return fd;  // else made by someone else meanwhile: open that
+  }
+}
+
+// The file being written. New-file mode writes a regular file beside its
+// target, under a name of its own (mkstemp), and renames it into place when
+// complete; it writes in place where that could not keep what writing over
+// the file keeps (a device or FIFO, a file with further hard links, a folder
+// that takes no new file, an owner the run cannot give a new file). Append
+// mode writes at the end of the file and cuts it back after a failure.
 // Written through the descriptor with the run's own buffer, so that after a
 // failure nothing buffered can reach the file later.
 class DownloadTarget {
  public:
-  DownloadTarget(const char* path, bool new_file) : path_(ResolveLinks(path)), new_file_(new_file) {
-    write_path_ = new_file ? path_ + ".kvtmp" + std::to_string(::getpid()) : path_;
+  DownloadTarget(const char* path, bool new_file) : path_(FollowLinks(path)), new_file_(new_file) {}
+  DownloadTarget(const DownloadTarget&) = delete;
+  DownloadTarget& operator=(const DownloadTarget&) = delete;
+  ~DownloadTarget() {
+    if (fd_ >= 0) Abandon();
   }
 
+  // Nothing in the file is changed yet.
   bool Open() {
-    struct stat old;
-    existed_ = ::stat(path_.c_str(), &old) == 0;
-    int flags = O_WRONLY | O_CREAT | (new_file_ ? O_TRUNC : O_APPEND);
-    fd_ = ::open(write_path_.c_str(), flags, 0666);
-    if (fd_ < 0) return false;
-    // The new file takes the place of the old one with the old one's
-    // permissions, as writing over it would have kept them.
-    if (new_file_ && existed_) (void)::fchmod(fd_, old.st_mode & 07777);
-    if (!new_file_) {
-      off_t at = ::lseek(fd_, 0, SEEK_END);
-      if (at < 0) return Fail();
-      old_size_ = at;
+    target_fd_ = OpenExisting(path_, new_file_ ? 0 : O_APPEND, &created_);
+    if (target_fd_ < 0) return false;
+    struct stat st;
+    if (::fstat(target_fd_, &st) != 0) {
+      Abandon();
+      return false;
     }
+    regular_ = S_ISREG(st.st_mode);
+    if (!new_file_) {
+      if (regular_) old_size_ = st.st_size;
+      fd_ = target_fd_;
+      target_fd_ = -1;
+      return true;
+    }
+    if (regular_ && st.st_nlink == 1) OpenTemporary(st);
+    if (fd_ < 0) {  // in place
+      fd_ = target_fd_;
+      target_fd_ = -1;
+    }
+    CloseTarget();
     return true;
   }
 
   bool Write(const std::string& bytes) {
     if (error_ != 0) return false;
+    if (!started_) {
+      started_ = true;
+      // Writing over the file in place empties it first, as "w" does.
+      if (new_file_ && temp_path_.empty() && regular_ && ::ftruncate(fd_, 0) != 0) return Fail();
+    }
     buffer_ += bytes;
     return buffer_.size() < kBufferSize || Flush();
   }
 
   // Makes the written file the download file. Returns false on any failure,
-  // after undoing what the run wrote.
+  // after undoing what the run wrote where it can.
   bool Finish() {
+    if (error_ == 0) Write("");
     if (error_ == 0) Flush();
     if (error_ == 0 && ::fsync(fd_) != 0 && errno != EINVAL) Fail();
-    if (error_ != 0 && !new_file_) (void)::ftruncate(fd_, old_size_);
+    if (error_ != 0 && !new_file_ && regular_) (void)::ftruncate(fd_, old_size_);
     if (::close(fd_) != 0 && error_ == 0) error_ = errno;
     fd_ = -1;
-    if (new_file_) {
-      if (error_ == 0 && std::rename(write_path_.c_str(), path_.c_str()) != 0) error_ = errno;
-      if (error_ != 0) ::unlink(write_path_.c_str());
-    } else if (error_ != 0 && !existed_) {
-      ::unlink(path_.c_str());
+    CloseTarget();
+    if (!temp_path_.empty()) {
+      if (error_ == 0 && std::rename(temp_path_.c_str(), path_.c_str()) != 0) error_ = errno;
+      if (error_ != 0) ::unlink(temp_path_.c_str());
     }
+    if (error_ != 0 && created_ && regular_) ::unlink(path_.c_str());
     return error_ == 0;
+  }
+
+  // Leaves the file as it was before the run: nothing written, a file the
+  // run created removed again.
+  void Abandon() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    CloseTarget();
+    if (!temp_path_.empty()) ::unlink(temp_path_.c_str());
+    if (created_) ::unlink(path_.c_str());
   }
 
   int error() const { return error_; }
 
  private:
   static constexpr std::size_t kBufferSize = 1 << 16;
+
+  // A temporary file beside the target with its mode, owner and group; none
+  // (fd_ stays -1) where the folder takes no new file or the owner cannot
+  // be given to it.
+  void OpenTemporary(const struct stat& st) {
+    std::string name = path_ + ".kvtmpXXXXXX";
+    int fd = ::mkstemp(name.data());
+    if (fd < 0) return;
+    bool same_owner = st.st_uid == ::geteuid() && st.st_gid == ::getegid();
+    bool ok = same_owner || ::fchown(fd, st.st_uid, st.st_gid) == 0;
+    // After the owner: a change of owner may clear the set-id bits.
+    ok = ok && ::fchmod(fd, st.st_mode & 07777) == 0;
+    if (!ok) {
+      ::close(fd);
+      ::unlink(name.c_str());
+      return;
+    }
+    fd_ = fd;
+    temp_path_ = name;
+  }
+
+  void CloseTarget() {
+    if (target_fd_ >= 0) ::close(target_fd_);
+    target_fd_ = -1;
+  }
 
   bool Flush() {
     std::size_t done = 0;
@@ -119,12 +204,15 @@ class DownloadTarget {
     return false;
   }
 
-  std::string path_;
+  std::string path_;       // the file itself, links followed
   bool new_file_;
-  std::string write_path_;
+  std::string temp_path_;  // the file written beside it, if any
   std::string buffer_;
-  int fd_ = -1;
-  bool existed_ = false;
+  int fd_ = -1;            // where the lines go
+  int target_fd_ = -1;     // the target while Open decides where to write
+  bool created_ = false;
+  bool regular_ = false;
+  bool started_ = false;
   off_t old_size_ = 0;
   int error_ = 0;
 };
@@ -152,12 +240,22 @@ void WriteDownloadFile(std::FILE* console, const char* path, bool new_file, int 
     std::fprintf(console, kMsgCannotOpenDownloadFile, path);
     return;
   }
+  // All lines are read back before the file is touched: a read-back that
+  // ends with an error leaves the file as it was.
+  std::vector<std::string> lines;
   (void)db::OpenStagedLineCursor(path);
   char line[db::kStagedLineWidth];
-  while (db::FetchStagedLine(line) == db::kSqlOk) {
-    if (!target.Write(FinalLine(line, record_length, is_id_master))) break;
-  }
+  int rc;
+  while ((rc = db::FetchStagedLine(line)) == db::kSqlOk)
+    lines.push_back(FinalLine(line, record_length, is_id_master));
   (void)db::CloseStagedLineCursor();
+  if (rc != db::kSqlNoRow) {
+    target.Abandon();
+    std::fprintf(console, kMsgDownloadFileKept, path);
+    return;
+  }
+  for (const std::string& l : lines)
+    if (!target.Write(l)) break;
   if (!target.Finish())
     std::fprintf(console, kMsgCannotWriteDownloadFile, path, WriteFailureText(target.error()).c_str());
 }

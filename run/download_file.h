@@ -12,10 +12,16 @@ namespace kv::run {
 // length; with is_id_master a line without a newline gets one. Every newline
 // reaches the file as carriage return and line feed, on every platform.
 //
-// A file that cannot be written completely is reported on the console and
-// never replaces what was there: a new file is written beside the old one
-// and takes its place only when complete; an appended file is cut back to
-// its former length (or removed, if the run created it).
+// The file is opened where fopen(path, "w") or fopen(path, "a") could open
+// it, else the open message. All staged lines are read back before the file
+// is changed: a read-back that ends with an error other than 1403 leaves the
+// file as it was, with a message. A file that cannot be written completely
+// is reported on the console and never replaces what was there: a new file
+// is written beside the old one (a name of its own, made by mkstemp) and
+// takes its place only when complete, with the old one's owner, group and
+// mode; an appended file is cut back to its former length (or removed, if
+// the run created it). A device, a FIFO, a file with further hard links, or
+// a file in a folder that takes no new file is written in place.
 void WriteDownloadFile(std::FILE* console, const char* path, bool new_file, int record_length,
                        bool is_id_master);
 

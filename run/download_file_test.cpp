@@ -1,12 +1,18 @@
 #include "run/download_file.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,8 +69,9 @@ class DownloadFileTest : public ::testing::TestWithParam<EngineKind> {
     path_ = inst_.workdir() + "/out.dnl";
   }
 
-  void Stage(const std::vector<std::string>& lines) {
-    for (const std::string& l : lines) ASSERT_EQ(db::InsertStagedLine(path_.c_str(), l.c_str()), db::kSqlOk) << l;
+  void Stage(const std::vector<std::string>& lines) { Stage(path_, lines); }
+  void Stage(const std::string& key, const std::vector<std::string>& lines) {
+    for (const std::string& l : lines) ASSERT_EQ(db::InsertStagedLine(key.c_str(), l.c_str()), db::kSqlOk) << l;
   }
 
   std::string Write(bool new_file, int record_length, bool is_id_master) {
@@ -192,6 +199,251 @@ TEST_P(DownloadFileTest, FileThatCannotBeWrittenWhollyIsReportedAndTheOldFileSta
   std::filesystem::remove(path_);
   EXPECT_EQ(WriteWithFileSizeLimit(inst_, path_, false, 1000), message);
   EXPECT_FALSE(inst_.FileExists("out.dnl"));  // an appended file the run created goes again
+}
+
+// The user whose permissions the target table is checked with: when the
+// tests run as root, nobody (65534), as whom permission bits apply; else
+// the test's own user.
+bool IsRoot() { return ::geteuid() == 0; }
+uid_t CheckedUid() { return IsRoot() ? 65534 : ::geteuid(); }
+gid_t CheckedGid() { return IsRoot() ? 65534 : ::getegid(); }
+
+// While it lives, file permissions are checked for CheckedUid() (the
+// database session, open already, is not affected).
+class CheckedIdentity {
+ public:
+  explicit CheckedIdentity(bool active) : active_(active && IsRoot()) {
+    if (active_) {
+      (void)::setfsgid(CheckedGid());
+      (void)::setfsuid(CheckedUid());
+    }
+  }
+  ~CheckedIdentity() {
+    if (active_) {
+      (void)::setfsuid(0);
+      (void)::setfsgid(0);
+    }
+  }
+  CheckedIdentity(const CheckedIdentity&) = delete;
+  CheckedIdentity& operator=(const CheckedIdentity&) = delete;
+
+ private:
+  bool active_;
+};
+
+std::string ReadAll(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return "<missing>";
+  std::string text;
+  char buf[4096];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+  std::fclose(f);
+  return text;
+}
+
+void WriteAll(const std::string& path, const std::string& text) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr) << path;
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fclose(f);
+}
+
+std::set<std::string> Entries(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename());
+  return names;
+}
+
+// New-file mode opens what fopen(path, "w") could open, and writes it the
+// way that keeps what the path names: devices and FIFOs are written into,
+// links are followed, owner, mode and hard links stay. Each case gets a
+// folder of its own, writable for the checked user unless the case says
+// otherwise.
+TEST_P(DownloadFileTest, NewFileModeWritesWhereTheOpenOfTheFileCould) {
+  const std::string kLines = "LINE-ALINE-B";
+  struct Case {
+    const char* name;
+    bool as_checked_user;
+    // Builds the case in folder; returns the path given to the writer.
+    std::function<std::string(const std::string& folder)> setup;
+    bool refused;  // the open message, and nothing changed
+    // Checks the outcome; the FIFO case reads what was written to it.
+    std::function<void(const std::string& folder, const std::string& path)> check;
+  };
+  std::string fifo_received;
+  int fifo_fd = -1;
+  // A folder or a path that names nothing is refused by the open even for
+  // a user who may write everywhere.
+  const Case cases[] = {
+      {"read-only file", true,
+       [](const std::string& f) {
+         WriteAll(f + "/ro.dnl", "OLD");
+         EXPECT_EQ(::chown((f + "/ro.dnl").c_str(), CheckedUid(), CheckedGid()), 0);
+         EXPECT_EQ(::chmod((f + "/ro.dnl").c_str(), 0444), 0);
+         return f + "/ro.dnl";
+       },
+       true, [](const std::string&, const std::string& p) { EXPECT_EQ(ReadAll(p), "OLD"); }},
+      {"folder", false, [](const std::string& f) { return f; }, true,
+       [](const std::string& f, const std::string&) { EXPECT_TRUE(std::filesystem::is_directory(f)); }},
+      {"empty path", false, [](const std::string&) { return std::string(); }, true,
+       [](const std::string&, const std::string&) {}},
+      {"missing folder", false, [](const std::string& f) { return f + "/none/x.dnl"; }, true,
+       [](const std::string& f, const std::string&) { EXPECT_FALSE(std::filesystem::exists(f + "/none")); }},
+      {"character device", false,
+       [](const std::string& f) {
+         if (!IsRoot()) return std::string("/dev/null");
+         EXPECT_EQ(::mknod((f + "/null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+         return f + "/null";
+       },
+       false,
+       [](const std::string& f, const std::string& p) {
+         struct stat st;
+         ASSERT_EQ(::stat(p.c_str(), &st), 0);
+         EXPECT_TRUE(S_ISCHR(st.st_mode));
+         EXPECT_EQ(st.st_rdev, makedev(1, 3));
+         if (IsRoot()) {
+           EXPECT_EQ(Entries(f), std::set<std::string>{"null"});
+         }
+       }},
+      {"FIFO", true,
+       [&fifo_fd](const std::string& f) {
+         EXPECT_EQ(::mkfifo((f + "/pipe").c_str(), 0666), 0);
+         EXPECT_EQ(::chown((f + "/pipe").c_str(), CheckedUid(), CheckedGid()), 0);
+         // A reader that is there before the writer opens, and never blocks.
+         fifo_fd = ::open((f + "/pipe").c_str(), O_RDONLY | O_NONBLOCK);
+         EXPECT_GE(fifo_fd, 0);
+         return f + "/pipe";
+       },
+       false,
+       [&](const std::string& f, const std::string& p) {
+         char buf[4096];
+         ssize_t n;
+         while ((n = ::read(fifo_fd, buf, sizeof buf)) > 0) fifo_received.append(buf, static_cast<std::size_t>(n));
+         ::close(fifo_fd);
+         EXPECT_EQ(fifo_received, kLines);
+         struct stat st;
+         ASSERT_EQ(::lstat(p.c_str(), &st), 0);
+         EXPECT_TRUE(S_ISFIFO(st.st_mode));
+         EXPECT_EQ(Entries(f), std::set<std::string>{"pipe"});
+       }},
+      {"dangling symlink", true,
+       [](const std::string& f) {
+         std::filesystem::create_symlink("made.dnl", f + "/link.dnl");
+         return f + "/link.dnl";
+       },
+       false,
+       [&](const std::string& f, const std::string& p) {
+         EXPECT_TRUE(std::filesystem::is_symlink(p));
+         EXPECT_EQ(ReadAll(f + "/made.dnl"), kLines);
+         EXPECT_EQ(Entries(f), (std::set<std::string>{"link.dnl", "made.dnl"}));
+       }},
+      {"writable file in a folder that takes no new file", true,
+       [](const std::string& f) {
+         WriteAll(f + "/in.dnl", "OLD CONTENT LONGER THAN THE NEW");
+         EXPECT_EQ(::chown((f + "/in.dnl").c_str(), CheckedUid(), CheckedGid()), 0);
+         EXPECT_EQ(::chown(f.c_str(), 0, 0), 0);
+         EXPECT_EQ(::chmod(f.c_str(), 0555), 0);
+         return f + "/in.dnl";
+       },
+       false,
+       [&](const std::string& f, const std::string& p) {
+         EXPECT_EQ(ReadAll(p), kLines);
+         EXPECT_EQ(Entries(f), std::set<std::string>{"in.dnl"});
+       }},
+      {"hard links", true,
+       [](const std::string& f) {
+         WriteAll(f + "/a.dnl", "OLD");
+         EXPECT_EQ(::chown((f + "/a.dnl").c_str(), CheckedUid(), CheckedGid()), 0);
+         EXPECT_EQ(::link((f + "/a.dnl").c_str(), (f + "/b.dnl").c_str()), 0);
+         return f + "/a.dnl";
+       },
+       false,
+       [&](const std::string& f, const std::string& p) {
+         EXPECT_EQ(ReadAll(p), kLines);
+         EXPECT_EQ(ReadAll(f + "/b.dnl"), kLines);
+         struct stat st;
+         ASSERT_EQ(::stat(p.c_str(), &st), 0);
+         EXPECT_EQ(st.st_nlink, 2u);
+       }},
+      // Only root can make a file of another owner: as root, the old file
+      // belongs to nobody, and keeps that owner, its group and its mode.
+      {"owner, group and mode", false,
+       [](const std::string& f) {
+         WriteAll(f + "/own.dnl", "OLD");
+         EXPECT_EQ(::chown((f + "/own.dnl").c_str(), CheckedUid(), CheckedGid()), 0);
+         EXPECT_EQ(::chmod((f + "/own.dnl").c_str(), 0640), 0);
+         return f + "/own.dnl";
+       },
+       false,
+       [&](const std::string& f, const std::string& p) {
+         EXPECT_EQ(ReadAll(p), kLines);
+         struct stat st;
+         ASSERT_EQ(::stat(p.c_str(), &st), 0);
+         EXPECT_EQ(st.st_uid, CheckedUid());
+         EXPECT_EQ(st.st_gid, CheckedGid());
+         EXPECT_EQ(st.st_mode & 07777, 0640u);
+         EXPECT_EQ(Entries(f), std::set<std::string>{"own.dnl"});
+       }},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string folder = inst_.root() + "/case" + std::to_string(++n);
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(::chmod(inst_.root().c_str(), 0755), 0);
+    ASSERT_EQ(::chown(folder.c_str(), CheckedUid(), CheckedGid()), 0);
+    std::string path = c.setup(folder);
+    if (!path.empty()) Stage(path, {"LINE-B", "LINE-A"});
+    test::ConsoleCapture console;
+    {
+      CheckedIdentity identity(c.as_checked_user);
+      WriteDownloadFile(console.file(), path.c_str(), true, 6, false);
+    }
+    EXPECT_EQ(console.Text(), c.refused ? "Downloadfile " + path + " konnte nicht geoeffnet werden!\n" : "");
+    c.check(folder, path);
+    (void)::chmod(folder.c_str(), 0755);
+  }
+}
+
+// Names that an earlier writer would have used for its new file, planted
+// beside the download file, are neither followed nor removed: the new file
+// gets a name no one can know beforehand.
+TEST_P(DownloadFileTest, NewFileIsWrittenUnderANameOfItsOwn) {
+  namespace fs = std::filesystem;
+  const std::string dir = inst_.workdir();
+  inst_.WriteFile("out.dnl", "OLD");
+  inst_.WriteFile("victim", "VICTIM");
+  inst_.WriteFile("out.dnl.kvtmpXXXXXX", "PLANTED");
+  for (const std::string& name : {"out.dnl.kvtmp" + std::to_string(::getpid()), std::string("out.dnl.kvtmp")})
+    fs::create_symlink(dir + "/victim", dir + "/" + name);
+  std::set<std::string> before = Entries(dir);
+  Stage({"NEW1"});
+  EXPECT_EQ(Write(true, 4, false), "");
+  EXPECT_EQ(FileText(), "NEW1");
+  EXPECT_FALSE(fs::is_symlink(path_));
+  EXPECT_EQ(inst_.ReadFile("victim"), "VICTIM");
+  EXPECT_EQ(inst_.ReadFile("out.dnl.kvtmpXXXXXX"), "PLANTED");
+  EXPECT_EQ(Entries(dir), before);
+}
+
+// A read-back that ends with an error instead of "no further row" leaves
+// the file as it was, in both modes; a file the run would have created is
+// not made.
+TEST_P(DownloadFileTest, IncompleteReadBackLeavesTheFileAsItWas) {
+  Stage({"NEW1", "NEW2"});
+  db::DisconnectDatabase();  // every fetch now fails with -3114
+  const std::string message = "Downloadfile " + path_ + " bleibt unveraendert: Zeilen unvollstaendig!\n";
+  for (bool new_file : {true, false}) {
+    SCOPED_TRACE(new_file);
+    inst_.WriteFile("out.dnl", "THE PREVIOUS DOWNLOAD");
+    EXPECT_EQ(Write(new_file, 4, false), message);
+    EXPECT_EQ(FileText(), "THE PREVIOUS DOWNLOAD");
+    std::filesystem::remove(path_);
+    EXPECT_EQ(Write(new_file, 4, false), message);
+    EXPECT_FALSE(inst_.FileExists("out.dnl"));
+  }
+  EXPECT_EQ(Entries(inst_.workdir()), std::set<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DownloadFileTest,

@@ -18,6 +18,10 @@ inline constexpr char kMsgArgumentTooLong[] = "Param%d zu lang! Laenge: %d Max: 
 inline constexpr char kMsgConfigValueTooLong[] =
     "Konfigurationswert %s zu lang! Laenge: %d Max: %d\n";
 
+// A function code that is not one of the five: the run ends before it
+// touches the database or the download file.
+inline constexpr char kMsgUnknownFunctionCode[] = "Unbekannte DNL-Funktion: %s\n";
+
 inline constexpr char kMsgConnectError[] = "DB-Connect-Error: %d!";
 inline constexpr char kMsgConnectValues[] = "Name:%s Pwd:%s Net:%s Schema:%s\n";
 // The password never reaches the log in clear.
@@ -27,6 +31,15 @@ inline constexpr char kMsgStagingDeleteError[] = "Error Tab. Kvs999Tmp loeschen!
 inline constexpr char kMsgSchema[] = "Schema: %s\n";
 inline constexpr char kMsgTerminalTenantSwitchError[] = "DB-Alter-Session-Error: %d Schema: %s\n";
 inline constexpr char kMsgTenantSwitchError[] = "DB-Alter-Session-Error: %d Schema: %s";
+
+// The session ended under the run (server gone, connection lost): no
+// further tenant is visited.
+inline constexpr char kMsgSessionLost[] = "Datenbankverbindung verloren! Download abgebrochen.\n";
+// The staged lines are not all there (a lost session, a line whose insert
+// or commit failed, a read-back that ended with an error): the download
+// file stays as it was before the run.
+inline constexpr char kMsgDownloadFileKept[] =
+    "Downloadfile %s bleibt unveraendert: Zeilen unvollstaendig!\n";
 
 inline constexpr char kMsgCannotOpenDownloadFile[] = "Downloadfile %s konnte nicht geoeffnet werden!\n";
 // The file could not be written completely (disk full, I/O error); the

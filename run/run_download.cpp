@@ -5,10 +5,12 @@
 
 #include "config/config_path.h"
 #include "config/config_reader.h"
+#include "config/credential_protection.h"
 #include "db/sql_status.h"
 #include "db/sqlhlp.h"
 #include "db/staging_table.h"
 #include "db/tenant_cursors.h"
+#include "run/credential_display.h"
 #include "run/download_file.h"
 #include "run/function_code.h"
 #include "run/messages.h"
@@ -23,13 +25,53 @@ struct Credential {
   bool drop_last;  // the SCHEMA value is stored with one character more
 };
 
+constexpr int kSqlLostConnection = -3113;  // end of file on the connection
+
+// The codes that tell that the session is gone: nothing after them can
+// reach the database.
+bool SessionLost(int rc) { return rc == kSqlLostConnection || rc == db::kSqlNotConnected; }
+
 // Switch to the fetched schema, report it, and dispatch: the generator runs
-// also when the switch failed, in whatever schema the session is in.
-void RunTenantStep(RunContext* ctx, const char* switch_error_message) {
+// also when the switch failed, in whatever schema the session is in, unless
+// the session is gone. Returns false then.
+bool RunTenantStep(RunContext* ctx, const char* switch_error_message) {
   int rc = db::SetCurrentSchema(ctx->Schema);
   std::fprintf(ctx->Console, kMsgSchema, ctx->Schema);
   if (rc != db::kSqlOk) std::fprintf(ctx->Console, switch_error_message, rc, ctx->Schema);
+  if (SessionLost(rc)) return false;
   DispatchFunction(ctx, ctx->Schema);
+  return true;
+}
+
+// One tenant loop: while the fetch delivers a schema, the tenant step.
+// Returns false when the session was lost on the way; *visited tells
+// whether the step ran at least once.
+template <typename Open, typename Fetch, typename Close>
+bool VisitTenants(RunContext* ctx, Open open, Fetch fetch, Close close, const char* switch_error_message,
+                  bool* visited) {
+  bool alive = !SessionLost(open());
+  while (alive) {
+    int rc = fetch(ctx->Schema);
+    if (rc != db::kSqlOk) {
+      alive = !SessionLost(rc);
+      break;
+    }
+    *visited = true;
+    alive = RunTenantStep(ctx, switch_error_message);
+  }
+  (void)close();
+  return alive;
+}
+
+// Whether the function code, compared as the dispatch compares it (after
+// upper-casing), selects one of the generators.
+bool KnownFunctionCode(const char* function_code) {
+  char code[kFunctionCodeCapacity + 1];
+  std::snprintf(code, sizeof code, "%s", function_code);
+  db::UpperCase(code);
+  for (const FunctionCodeRow& row : FunctionCodeTable())
+    if (std::strcmp(code, row.code) == 0) return true;
+  return false;
 }
 
 }  // namespace
@@ -52,11 +94,18 @@ bool ReadCredentials(RunContext* ctx, const char* config_path) {
     }
     std::memcpy(c.field, result.ConfigValue, length);
     c.field[length] = '\0';
+    config::WipeSecret(&result, sizeof result);
   }
   return true;
 }
 
 void RunDownload(RunContext* ctx) {
+  // A misspelt code would clear the file's staged rows and write an empty
+  // file, which the terminal takes as "no badge admitted".
+  if (!KnownFunctionCode(ctx->FunctionCode)) {
+    std::fprintf(ctx->Console, kMsgUnknownFunctionCode, PrintableValue(ctx->FunctionCode).c_str());
+    return;
+  }
   std::string config_path = config::ConfigFilePath();
   if (!ReadCredentials(ctx, config_path.c_str())) return;
   db::UpperCase(ctx->Schema);
@@ -64,30 +113,38 @@ void RunDownload(RunContext* ctx) {
   int rc = db::ConnectDatabase(ctx->Login, ctx->Pass, ctx->Net8, ctx->Schema);
   if (rc != db::kSqlOk) {
     std::fprintf(ctx->Console, kMsgConnectError, rc);
-    std::fprintf(ctx->Console, kMsgConnectValues, ctx->Login, kMaskedPassword, ctx->Net8, ctx->Schema);
+    std::fprintf(ctx->Console, kMsgConnectValues, PrintableValue(ctx->Login).c_str(), kMaskedPassword,
+                 DisplayedService(ctx->Net8).c_str(), PrintableValue(ctx->Schema).c_str());
     return;
   }
+  // Connected: the deciphered password is needed no more.
+  config::WipeSecret(ctx->Pass);
   db::UpperCase(ctx->FunctionCode);
   std::fprintf(ctx->Console, kMsgConnected, ctx->Schema);
 
   rc = db::DeleteStagedLines(ctx->DownloadFilePath);
   if (rc != db::kSqlOk && rc != db::kSqlNoRow)
     std::fprintf(ctx->Console, kMsgStagingDeleteError, rc, ctx->DownloadFilePath);
+  bool alive = !SessionLost(rc);
 
   bool visited = false;
-  (void)db::OpenTerminalTenantCursor(ctx->TerminalName);
-  while (db::FetchTerminalTenant(ctx->Schema) == db::kSqlOk) {
-    visited = true;
-    RunTenantStep(ctx, kMsgTerminalTenantSwitchError);
+  if (alive) {
+    alive = VisitTenants(
+        ctx, [ctx] { return db::OpenTerminalTenantCursor(ctx->TerminalName); },
+        db::FetchTerminalTenant, db::CloseTerminalTenantCursor, kMsgTerminalTenantSwitchError,
+        &visited);
   }
-  (void)db::CloseTerminalTenantCursor();
-
-  if (!visited) {
-    (void)db::OpenTenantCursor();
-    while (db::FetchTenant(ctx->Schema) == db::kSqlOk) RunTenantStep(ctx, kMsgTenantSwitchError);
-    (void)db::CloseTenantCursor();
+  if (alive && !visited) {
+    alive = VisitTenants(ctx, db::OpenTenantCursor, db::FetchTenant, db::CloseTenantCursor,
+                         kMsgTenantSwitchError, &visited);
   }
+  if (!alive) std::fprintf(ctx->Console, kMsgSessionLost);
 
+  // Only a complete set of lines may become the download file.
+  if (!alive || db::StagedLinesLost() > 0) {
+    std::fprintf(ctx->Console, kMsgDownloadFileKept, ctx->DownloadFilePath);
+    return;
+  }
   WriteDownloadFile(ctx->Console, ctx->DownloadFilePath, ctx->NewFile, ctx->RecordLength,
                     ctx->IsIdMaster);
 }

@@ -11,8 +11,10 @@ FaultingEngine::FaultingEngine(std::unique_ptr<db::Engine> inner, FaultPlan plan
 bool FaultingEngine::Fails(std::string_view text) {
   int n = ++counters_->calls;
   bool by_text = !plan_.text.empty() && text.find(plan_.text) != std::string_view::npos;
-  bool by_call = plan_.call > 0 && (n == plan_.call || (plan_.persist && n > plan_.call));
-  last_failed_ = by_text || by_call;
+  if (by_text) by_text = ++counters_->matches == plan_.match || plan_.match == 0;
+  bool by_call = plan_.call > 0 && n == plan_.call;
+  bool after_fault = plan_.persist && counters_->faults > 0;
+  last_failed_ = by_text || by_call || after_fault;
   if (last_failed_) {
     ++counters_->faults;
     fault_text_ = "injected fault in call " + std::to_string(n);

@@ -12,18 +12,23 @@
 namespace kv::test {
 
 struct FaultPlan {
-  // A Run whose statement text contains this fails (empty: none by text).
+  // A Run whose statement text contains this fails (empty: none by text);
+  // a Commit counts as the text "commit".
   std::string text;
+  // With text: only the match-th call whose text matches fails (0: every one).
+  int match = 0;
   // The n-th call (Run or Commit, counted from 1) fails (0: none by number).
   int call = 0;
-  // With call: every call from the n-th on fails, as a lost connection would.
+  // Every call after the first failed one fails too, as after a lost
+  // connection.
   bool persist = false;
   int code = -3113;  // end of file on the connection
 };
 
 struct FaultCounters {
-  int calls = 0;   // calls seen
-  int faults = 0;  // calls failed
+  int calls = 0;    // calls seen
+  int matches = 0;  // calls whose text matched
+  int faults = 0;   // calls failed
 };
 
 class FaultingEngine final : public db::Engine {

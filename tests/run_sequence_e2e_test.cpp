@@ -40,6 +40,9 @@ INSERT INTO KvSystem.Kvs999Tmp (TmpUsr, TmpStr) VALUES ('out.dnl', 'STALE LINE O
 )";
 
 const std::string kConnected = "Mit Datenbank verbunden! Schema: KVSYSTEM\n";
+// No tenant has a badge: QVDNL31P stages nothing and prints its totals
+// once per visit.
+const std::string kNoBadge = "Ausweise gesamt: 0 davon in Datei gestellt: 0\n";
 
 // True when output is prefix followed by the blocks in some order: the
 // tenant cursors do not order their rows.
@@ -73,10 +76,11 @@ class RunSequenceTest : public ::testing::TestWithParam<EngineKind> {
 };
 
 TEST_P(RunSequenceTest, TerminalWithTwoLinkedTenantsVisitsBothAndNeverTheAllTenantList) {
-  ProgramResult r = inst_.RunKorvantis({"qvdnl99p", "TERM01", "out.dnl", "1"});
+  // The function code is compared upper-cased.
+  ProgramResult r = inst_.RunKorvantis({"qvdnl31p", "TERM01", "out.dnl", "1"});
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_TRUE(IsPrefixAndBlocksInAnyOrder(r.output, kConnected,
-                                          {"Schema: MND01\n", "Schema: MND02\n"}))
+                                          {"Schema: MND01\n" + kNoBadge, "Schema: MND02\n" + kNoBadge}))
       << r.output;
   EXPECT_TRUE(inst_.FileExists("out.dnl"));
   EXPECT_EQ(inst_.ReadFile("out.dnl"), "");
@@ -95,45 +99,112 @@ TEST_P(RunSequenceTest, TerminalWithTwoLinkedTenantsVisitsBothAndNeverTheAllTena
 }
 
 TEST_P(RunSequenceTest, TerminalWithoutLinksVisitsEveryActiveTenant) {
-  ProgramResult r = inst_.RunKorvantis({"QVDNL99P", "TERM99", "out.dnl", "1"});
+  ProgramResult r = inst_.RunKorvantis({"QVDNL31P", "TERM99", "out.dnl", "1"});
   EXPECT_EQ(r.exit_status, 0);
   // The all-tenant loop's switch message has no newline.
   EXPECT_TRUE(IsPrefixAndBlocksInAnyOrder(
       r.output, kConnected,
-      {"Schema: MND01\n", "Schema: MND02\n", "Schema: MND03\n",
-       "Schema: MND07\nDB-Alter-Session-Error: -1435 Schema: MND07"}))
+      {"Schema: MND01\n" + kNoBadge, "Schema: MND02\n" + kNoBadge, "Schema: MND03\n" + kNoBadge,
+       "Schema: MND07\nDB-Alter-Session-Error: -1435 Schema: MND07" + kNoBadge}))
       << r.output;
 }
 
 TEST_P(RunSequenceTest, TerminalNameIsComparedExactly) {
   // "term01" is no terminal: every active tenant is visited.
-  ProgramResult r = inst_.RunKorvantis({"QVDNL99P", "term01", "out.dnl", "1"});
+  ProgramResult r = inst_.RunKorvantis({"QVDNL31P", "term01", "out.dnl", "1"});
   EXPECT_NE(r.output.find("Schema: MND03\n"), std::string::npos) << r.output;
 }
 
 TEST_P(RunSequenceTest, FailedTenantSwitchIsReportedAndTheRunGoesOn) {
-  ProgramResult r = inst_.RunKorvantis({"QVDNL99P", "TERM02", "out.dnl", "1"});
+  ProgramResult r = inst_.RunKorvantis({"QVDNL31P", "TERM02", "out.dnl", "1"});
   EXPECT_TRUE(IsPrefixAndBlocksInAnyOrder(
       r.output, kConnected,
-      {"Schema: MND01\n", "Schema: MND07\nDB-Alter-Session-Error: -1435 Schema: MND07\n"}))
+      {"Schema: MND01\n" + kNoBadge,
+       "Schema: MND07\nDB-Alter-Session-Error: -1435 Schema: MND07\n" + kNoBadge}))
       << r.output;
   EXPECT_EQ(inst_.ReadFile("out.dnl"), "");
 }
 
-TEST_P(RunSequenceTest, UnknownFunctionCodeLeavesNewFileEmptyAndAppendedFileUnchanged) {
+TEST_P(RunSequenceTest, FunctionWithNothingToStageLeavesNewFileEmptyAndAppendedFileUnchanged) {
   inst_.WriteFile("new.dnl", "OLD CONTENT");
   inst_.WriteFile("kept.dnl", "OLD CONTENT");
-  ProgramResult r1 = inst_.RunKorvantis({"NOSUCHCODE", "TERM01", "new.dnl", "1"});
-  ProgramResult r2 = inst_.RunKorvantis({"NOSUCHCODE", "TERM01", "kept.dnl", "0"});
-  ProgramResult r3 = inst_.RunKorvantis({"NOSUCHCODE", "TERM01", "created.dnl", "0"});
+  ProgramResult r1 = inst_.RunKorvantis({"QVDNL31P", "TERM01", "new.dnl", "1"});
+  ProgramResult r2 = inst_.RunKorvantis({"QVDNL31P", "TERM01", "kept.dnl", "0"});
+  ProgramResult r3 = inst_.RunKorvantis({"QVDNL31P", "TERM01", "created.dnl", "0"});
   EXPECT_EQ(inst_.ReadFile("new.dnl"), "");
   EXPECT_EQ(inst_.ReadFile("kept.dnl"), "OLD CONTENT");
   EXPECT_TRUE(inst_.FileExists("created.dnl"));
   EXPECT_EQ(inst_.ReadFile("created.dnl"), "");
   for (const ProgramResult* r : {&r1, &r2, &r3})
     EXPECT_TRUE(IsPrefixAndBlocksInAnyOrder(r->output, kConnected,
-                                            {"Schema: MND01\n", "Schema: MND02\n"}))
+                                            {"Schema: MND01\n" + kNoBadge, "Schema: MND02\n" + kNoBadge}))
         << r->output;
+}
+
+TEST_P(RunSequenceTest, UnknownFunctionCodeIsRefusedBeforeTheDatabase) {
+  inst_.WriteFile("out.dnl", "OLD CONTENT");
+  for (const char* mode : {"1", "0"}) {
+    for (const char* code : {"QVDNL71P", "qvdnl99p", "", "QVDNL31P ", "IDSTAMMX"}) {
+      SCOPED_TRACE(std::string(code) + " mode " + mode);
+      ProgramResult r = inst_.RunKorvantis({code, "TERM01", "out.dnl", mode});
+      EXPECT_EQ(r.exit_status, 0);
+      EXPECT_EQ(r.output, std::string("Unbekannte DNL-Funktion: ") + code + "\n");
+      EXPECT_EQ(inst_.ReadFile("out.dnl"), "OLD CONTENT");
+    }
+  }
+  ProgramResult r = inst_.RunKorvantis({"QVDNL71P", "TERM01", "created.dnl", "1"});
+  EXPECT_FALSE(inst_.FileExists("created.dnl"));
+  // The file's staged row of the last run is still there: nothing was
+  // deleted.
+  ASSERT_EQ(db::ConnectDatabase(inst_.login().c_str(), inst_.password().c_str(),
+                                inst_.absolute_service().c_str(), "KVSYSTEM"),
+            db::kSqlOk);
+  std::int32_t count = -1;
+  EXPECT_EQ(db::CurrentSession()->SelectInto(
+                "select count(*)  into :b0:b1  from KvSystem.Kvs999Tmp where TmpUsr=:b2",
+                {db::InText("out.dnl", 101)}, {db::IntVar(&count)}),
+            db::kSqlOk);
+  EXPECT_EQ(count, 1);
+}
+
+// The connect error shows no password, not even one written into the
+// service name, and no control character of a deciphered value.
+TEST_P(RunSequenceTest, FailedConnectMasksPasswordsInTheServiceAndControlCharacters) {
+  struct Case {
+    const char* name;
+    std::string login;  // empty: the installation's
+    std::string net8;
+    std::string shown_login;
+    std::string shown_net8;
+  };
+  const Case cases[] = {
+      {"password in the authority", "", "postgresql://kvuser:s3cr3t@/kv?host=/nonexistent", "",
+       "postgresql://kvuser:********@/kv?host=/nonexistent"},
+      {"password parameter", "", "postgresql:///kv?host=/none&password=s3cr3t&port=1", "",
+       "postgresql:///kv?host=/none&password=********&port=1"},
+      {"both, postgres scheme", "", "postgres://u:s3cr3t@/kv?password=s3cr3t", "",
+       "postgres://u:********@/kv?password=********"},
+      {"user without password", "", "postgresql://kvuser@/kv?host=/nonexistent", "",
+       "postgresql://kvuser@/kv?host=/nonexistent"},
+      {"control characters", "kv\x1b[2Juser\x7f", "sqlite:/nonexistent/\x07" "db\r", "kv?[2Juser?",
+       "sqlite:/nonexistent/?db?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetIni("NET8", c.net8);
+    if (!c.login.empty()) SetIni("LOGIN", c.login);
+    ProgramResult r = inst_.RunKorvantis({"QVDNL31P", "TERM01", "out.dnl", "1"});
+    std::string login = c.login.empty() ? inst_.login() : c.shown_login;
+    std::string prefix = "DB-Connect-Error: ";
+    ASSERT_EQ(r.output.rfind(prefix, 0), 0u) << r.output;
+    // The code is the engine's; the second line is what is checked here.
+    std::size_t line2 = r.output.find("!Name:");
+    ASSERT_NE(line2, std::string::npos) << r.output;
+    EXPECT_EQ(r.output.substr(line2), "!Name:" + login + " Pwd:******** Net:" + c.shown_net8 +
+                                          " Schema:KVSYSTEM\n");
+    EXPECT_EQ(r.output.find("s3cr3t"), std::string::npos) << r.output;
+    EXPECT_FALSE(inst_.FileExists("out.dnl"));
+  }
 }
 
 TEST_P(RunSequenceTest, FailedConnectPrintsTwoLinesWithTheMaskedPasswordAndWritesNoFile) {
@@ -150,7 +221,7 @@ TEST_P(RunSequenceTest, FailedConnectPrintsTwoLinesWithTheMaskedPasswordAndWrite
 
 TEST_P(RunSequenceTest, SchemaValueLosesItsLastCharacterAndIsUpperCased) {
   SetIni("SCHEMA", "kvsystem9");
-  ProgramResult r = inst_.RunKorvantis({"QVDNL99P", "TERM01", "out.dnl", "1"});
+  ProgramResult r = inst_.RunKorvantis({"QVDNL31P", "TERM01", "out.dnl", "1"});
   EXPECT_EQ(r.output.substr(0, kConnected.size()), kConnected) << r.output;
 }
 
@@ -158,7 +229,7 @@ TEST_P(RunSequenceTest, EmptyOrOneCharacterSchemaValueFailsTheConnect) {
   for (const char* value : {"", "X"}) {
     SCOPED_TRACE(value);
     SetIni("SCHEMA", value);
-    ProgramResult r = inst_.RunKorvantis({"QVDNL99P", "TERM01", "out.dnl", "1"});
+    ProgramResult r = inst_.RunKorvantis({"QVDNL31P", "TERM01", "out.dnl", "1"});
     EXPECT_EQ(r.output, "DB-Connect-Error: -1435!Name:" + inst_.login() + " Pwd:******** Net:" +
                             inst_.service() + " Schema:\n");
     EXPECT_FALSE(inst_.FileExists("out.dnl"));
@@ -167,7 +238,7 @@ TEST_P(RunSequenceTest, EmptyOrOneCharacterSchemaValueFailsTheConnect) {
 
 TEST_P(RunSequenceTest, ConfigurationValueLongerThanItsFieldStopsBeforeTheDatabase) {
   SetIni("LOGIN", std::string(51, 'u'));
-  ProgramResult r = inst_.RunKorvantis({"QVDNL99P", "TERM01", "out.dnl", "1"});
+  ProgramResult r = inst_.RunKorvantis({"QVDNL31P", "TERM01", "out.dnl", "1"});
   EXPECT_EQ(r.output, "Konfigurationswert LOGIN zu lang! Laenge: 51 Max: 50\n");
   EXPECT_FALSE(inst_.FileExists("out.dnl"));
 }
@@ -180,9 +251,9 @@ TEST_P(RunSequenceTest, MissingConfigurationFileGivesEmptyCredentialsAndAFailedC
 }
 
 TEST_P(RunSequenceTest, DownloadFileThatCannotBeOpenedIsReported) {
-  ProgramResult r = inst_.RunKorvantis({"QVDNL99P", "TERM01", "no/such/dir/out.dnl", "0"});
+  ProgramResult r = inst_.RunKorvantis({"QVDNL31P", "TERM01", "no/such/dir/out.dnl", "0"});
   EXPECT_TRUE(IsPrefixAndBlocksInAnyOrder(
-      r.output, kConnected, {"Schema: MND01\n", "Schema: MND02\n"},
+      r.output, kConnected, {"Schema: MND01\n" + kNoBadge, "Schema: MND02\n" + kNoBadge},
       "Downloadfile no/such/dir/out.dnl konnte nicht geoeffnet werden!\n"))
       << r.output;
 }

@@ -2,10 +2,10 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "db/ascii.h"
@@ -66,19 +66,37 @@ class PostgresEngine final : public Engine {
       error_ = "not all variables bound";
       return kSqlNotAllVariablesBound;
     }
-    if (IsWriteStatement(t.kind) && !in_transaction_) {
+    if (!IsWriteStatement(t.kind)) return Guarded([&] { return Execute(*p, t, inputs, rows, max_rows); });
+    if (!in_transaction_) {
       rc = Command("BEGIN");
       if (rc != kSqlOk) return rc;
       in_transaction_ = true;
+      dirty_ = false;
     }
-    return Guarded([&] { return Execute(*p, t, inputs, rows, max_rows); });
+    // Until something is written the transaction holds nothing that a
+    // failure could take with it: no safety net is needed.
+    if (dirty_)
+      rc = Guarded([&] { return Execute(*p, t, inputs, rows, max_rows); });
+    else
+      rc = Execute(*p, t, inputs, rows, max_rows);
+    std::string failure = error_;
+    int end = EndIfNothingWritten();
+    if (rc == kSqlOk || rc == kSqlNoRow)
+      rc = end == kSqlOk ? rc : end;
+    else
+      error_ = failure;
+    return rc;
   }
 
   int Commit() override {
     error_.clear();
-    if (!in_transaction_) return kSqlOk;
+    if (!in_transaction_) {
+      savepoints_.clear();
+      return kSqlOk;
+    }
     int rc = Command("COMMIT");
     in_transaction_ = PQtransactionStatus(conn_) != PQTRANS_IDLE;
+    if (!in_transaction_) dirty_ = false;
     savepoints_.clear();
     return rc;
   }
@@ -90,14 +108,17 @@ class PostgresEngine final : public Engine {
 
   const std::string& LastErrorText() const override { return error_; }
 
-  int Setup() {
+  int Setup(int lock_wait_ms) {
     // Dates travel as 'YYYY-MM-DD HH:MM:SS'; text as UTF-8, converted here.
     // Every staged line is committed on its own: without waiting for the
     // server's disk flush, as the embedded engine's synchronous=NORMAL. A
     // server crash may lose the last commits of a run, never corrupt data,
-    // and the next run stages its file anew.
+    // and the next run stages its file anew. A statement waits for a lock
+    // (a table, a row another session changed) at most the wait limit, then
+    // fails with 55P03; set outside a transaction, no ROLLBACK undoes it.
     return Command(
-        "SET DateStyle = ISO, YMD; SET client_encoding = 'UTF8'; SET synchronous_commit = off");
+        "SET DateStyle = ISO, YMD; SET client_encoding = 'UTF8'; SET synchronous_commit = off; "
+        "SET lock_timeout = " + std::to_string(lock_wait_ms > 0 ? lock_wait_ms : 1));
   }
 
  private:
@@ -106,12 +127,47 @@ class PostgresEngine final : public Engine {
     std::string name;  // of the server-side prepared statement; empty for control statements
   };
 
+  // A savepoint of the session. One set while nothing was written since the
+  // transaction began is only noted here: returning to it means ending the
+  // transaction, so no transaction is kept open for it. One set after a write
+  // is also a savepoint on the server. The noted ones always precede the
+  // others.
+  struct SessionSavepoint {
+    std::string name;  // in lower case
+    bool on_server = false;
+  };
+
+  // Oracle keeps a transaction open until COMMIT; here one that holds no
+  // write (nothing written since BEGIN, or all of it undone) ends at once,
+  // so that it holds no lock on a table beyond one statement. Ending it
+  // loses nothing: every savepoint left points to its start.
+  int EndIfNothingWritten() {
+    int rc = kSqlOk;
+    if (in_transaction_ && !dirty_) {
+      rc = Command("ROLLBACK");
+      in_transaction_ = PQtransactionStatus(conn_) != PQTRANS_IDLE;
+    }
+    if (!in_transaction_) {
+      dirty_ = false;
+      std::erase_if(savepoints_, [](const SessionSavepoint& sp) { return sp.on_server; });
+    }
+    return rc;
+  }
+
+  std::vector<SessionSavepoint>::iterator FindSavepoint(const std::string& name) {
+    return std::find_if(savepoints_.begin(), savepoints_.end(),
+                        [&](const SessionSavepoint& sp) { return sp.name == name; });
+  }
+
   int Fail(const PGresult* r) {
     const char* state = r != nullptr ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
     const char* message = r != nullptr ? PQresultErrorMessage(r) : nullptr;
     error_ = (message != nullptr && *message != '\0') ? message : PQerrorMessage(conn_);
     while (!error_.empty() && (error_.back() == '\n' || error_.back() == ' ')) error_.pop_back();
-    if (PQstatus(conn_) == CONNECTION_BAD) in_transaction_ = false;
+    if (PQstatus(conn_) == CONNECTION_BAD) {
+      in_transaction_ = false;
+      dirty_ = false;
+    }
     return MapPgError(state);
   }
 
@@ -228,34 +284,44 @@ class PostgresEngine final : public Engine {
       }
       return kSqlOk;
     }
-    const char* affected = PQcmdTuples(r.get());
-    if ((t.kind == StatementKind::kDelete || t.kind == StatementKind::kUpdate) &&
-        std::string_view(affected) == "0")
+    std::string_view affected = PQcmdTuples(r.get());
+    bool none = affected.empty() || affected == "0";
+    if (!none) dirty_ = true;
+    if ((t.kind == StatementKind::kDelete || t.kind == StatementKind::kUpdate) && none)
       return kSqlNoRow;
     return kSqlOk;
   }
 
   int Savepoint(const TranslatedStatement& t) {
-    if (!in_transaction_) {
-      int rc = Command("BEGIN");
-      if (rc != kSqlOk) return rc;
-      in_transaction_ = true;
-    }
-    // Oracle moves a savepoint whose name is used again; PostgreSQL would
-    // stack a second one.
     std::string name = ToAsciiLower(t.name);
-    if (savepoints_.count(name) != 0) (void)Command("RELEASE SAVEPOINT " + name);
+    // Oracle moves a savepoint whose name is used again. PostgreSQL stacks
+    // the new one on the old, which stays unreachable: ROLLBACK TO finds the
+    // newest, and the session no longer lists the old one.
+    auto old = FindSavepoint(name);
+    if (old != savepoints_.end()) savepoints_.erase(old);
+    if (!(in_transaction_ && dirty_)) {
+      savepoints_.push_back({name, false});
+      return kSqlOk;
+    }
     int rc = Command(t.sql);
-    if (rc == kSqlOk) savepoints_.insert(name);
+    if (rc == kSqlOk) savepoints_.push_back({name, true});
     return rc;
   }
 
+  // Undoes what followed the savepoint and forgets the savepoints set after
+  // it; the savepoint itself stays.
   int RollbackTo(const TranslatedStatement& t) {
-    if (!in_transaction_ || savepoints_.count(ToAsciiLower(t.name)) == 0) {
+    auto sp = FindSavepoint(ToAsciiLower(t.name));
+    if (sp == savepoints_.end()) {
       error_ = "savepoint never established";
       return kSqlSavepointNeverEstablished;
     }
-    return Command(t.sql);
+    bool on_server = sp->on_server;
+    savepoints_.erase(sp + 1, savepoints_.end());
+    if (on_server) return Command(t.sql);
+    // Nothing was written before the savepoint: all of the transaction goes.
+    dirty_ = false;
+    return EndIfNothingWritten();
   }
 
   int SetCurrentSchema(const std::string& name) {
@@ -290,9 +356,10 @@ class PostgresEngine final : public Engine {
   std::string pinned_sysdate_;
   std::string error_;
   std::unordered_map<std::string, Prepared> cache_;
-  std::unordered_set<std::string> savepoints_;
+  std::vector<SessionSavepoint> savepoints_;  // in the order they were set
   int statement_counter_ = 0;
   bool in_transaction_ = false;
+  bool dirty_ = false;  // the open transaction holds a write that was not undone
 };
 
 }  // namespace
@@ -311,7 +378,7 @@ int OpenPostgresEngine(const ConnectParams& params, std::unique_ptr<Engine>* eng
     return rc;
   }
   auto e = std::make_unique<PostgresEngine>(conn);
-  if (e->Setup() != kSqlOk) return kSqlNoService;
+  if (e->Setup(params.lock_wait_ms) != kSqlOk) return kSqlNoService;
   *engine = std::move(e);
   return kSqlOk;
 }

@@ -19,6 +19,7 @@ constexpr StateCode kStates[] = {
     {"3F000", kSqlNoSchema},     // invalid_schema_name
     {"28P01", kSqlLogonDenied},  // invalid_password
     {"28000", kSqlLogonDenied},  // authorization refused (e.g. unknown role)
+    {"55P03", kSqlLockWaitTimeout},  // lock_not_available: lock_timeout expired
 };
 
 constexpr int kLostConnection = -3113;

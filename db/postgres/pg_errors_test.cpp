@@ -17,6 +17,9 @@ TEST(PgErrorsTest, MapsSqlStatesToTheRuntimeCodes) {
   const Case cases[] = {
       {"23505", kSqlDupKey},      {"42P01", kSqlNoTable},     {"42703", kSqlBadIdent},
       {"3F000", kSqlNoSchema},    {"28P01", kSqlLogonDenied}, {"28000", kSqlLogonDenied},
+      {"55P03", kSqlLockWaitTimeout},
+      // query_canceled: no timeout of the session gives it, so it is not a wait.
+      {"57014", -(((((5 * 36) + 7) * 36 + 0) * 36 + 1) * 36 + 4)},
       {"08006", -3113},           {nullptr, -3113},           {"", -3113},
       // 22P05 untranslatable character, 42601 syntax error: base 36.
       {"22P05", -(((((2 * 36) + 2) * 36 + 25) * 36 + 0) * 36 + 5)},

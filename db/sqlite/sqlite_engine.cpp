@@ -2,10 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "db/ascii.h"
@@ -18,7 +18,6 @@ namespace kv::db {
 namespace {
 
 constexpr char kSystemSchema[] = "KVSYSTEM";
-constexpr int kBusyTimeoutMs = 30000;
 
 // A path as an SQLite URI, so that the file is opened read-write but never
 // created: a schema without its file does not exist.
@@ -88,12 +87,10 @@ class SqliteEngine final : public Engine {
         return SetCurrentSchema(t.name);
       case StatementKind::kCommit:
         return Commit();
+      case StatementKind::kSavepoint:
+        return SetSavepoint(t.name, p->stmt);
       case StatementKind::kRollbackTo:
-        if (!InTransaction()) {
-          error_ = "savepoint never established";
-          return kSqlSavepointNeverEstablished;
-        }
-        break;
+        return RollbackTo(t.name, p->stmt);
       default:
         break;
     }
@@ -101,37 +98,41 @@ class SqliteEngine final : public Engine {
       error_ = "not all variables bound";
       return kSqlNotAllVariablesBound;
     }
-    if (IsWriteStatement(t.kind) && !InTransaction()) {
+    bool write = IsWriteStatement(t.kind);
+    if (write && !InTransaction()) {
       // The write lock is taken at once, so that concurrent runs wait for
       // each other instead of failing on a stale read snapshot.
       if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
         return Fail();
       dirty_ = false;
     }
-    if (t.kind == StatementKind::kSavepoint) {
-      // Oracle moves a savepoint whose name is used again; SQLite would
-      // stack a second one.
-      std::string name = ToAsciiUpper(t.name);
-      if (savepoints_.count(name) != 0) {
-        std::string release = "RELEASE SAVEPOINT " + name;
-        (void)sqlite3_exec(db_, release.c_str(), nullptr, nullptr, nullptr);
-        savepoints_.erase(name);
-      }
-    }
     sqlite3_stmt* st = p->stmt;
     for (std::size_t i = 0; i < inputs.size(); ++i) Bind(st, static_cast<int>(i) + 1, inputs[i]);
     rc = Step(st, t.kind, rows, max_rows);
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
-    if (t.kind == StatementKind::kSavepoint && rc == kSqlOk) savepoints_.insert(ToAsciiUpper(t.name));
-    if (!InTransaction()) savepoints_.clear();
+    if (write) {
+      std::string failure = error_;
+      int end = EndIfNothingWritten();
+      if (rc == kSqlOk || rc == kSqlNoRow)
+        rc = end == kSqlOk ? rc : end;
+      else
+        error_ = failure;
+    }
     return rc;
   }
 
   int Commit() override {
     error_.clear();
-    if (InTransaction() && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-      return Fail();
+    if (InTransaction() && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      int rc = Fail();
+      if (!InTransaction()) {
+        // SQLite gave the transaction up (a full disk, an I/O error).
+        dirty_ = false;
+        savepoints_.clear();
+      }
+      return rc;
+    }
     dirty_ = false;
     savepoints_.clear();
     DetachStale();
@@ -150,6 +151,77 @@ class SqliteEngine final : public Engine {
     TranslatedStatement translated;
     sqlite3_stmt* stmt = nullptr;
   };
+
+  // A savepoint of the session. One set while nothing was written since the
+  // transaction began is only noted here: returning to it means ending the
+  // transaction, so none is held for it. One set after a write is also an
+  // SQLite savepoint. The noted ones always precede the others.
+  struct Savepoint {
+    std::string name;  // in upper case
+    bool in_sqlite = false;
+  };
+
+  // Oracle keeps a transaction open until COMMIT; here one that holds no
+  // write (nothing written since BEGIN, or all of it undone) ends at once,
+  // so that its write lock never makes another session wait beyond one
+  // statement. Ending it loses nothing: every savepoint left points to its
+  // start.
+  int EndIfNothingWritten() {
+    int rc = kSqlOk;
+    if (InTransaction() && !dirty_) {
+      if (sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK) rc = Fail();
+    }
+    if (!InTransaction()) {
+      // Ended here, or by SQLite itself after an I/O error or a full disk.
+      dirty_ = false;
+      std::erase_if(savepoints_, [](const Savepoint& sp) { return sp.in_sqlite; });
+      DetachStale();
+    }
+    return rc;
+  }
+
+  std::vector<Savepoint>::iterator FindSavepoint(const std::string& name) {
+    return std::find_if(savepoints_.begin(), savepoints_.end(),
+                        [&](const Savepoint& sp) { return sp.name == name; });
+  }
+
+  int SetSavepoint(const std::string& written_name, sqlite3_stmt* st) {
+    std::string name = ToAsciiUpper(written_name);
+    // Oracle moves a savepoint whose name is used again. SQLite stacks the
+    // new one on the old, which stays unreachable: ROLLBACK TO finds the
+    // newest, and the session no longer lists the old one.
+    auto old = FindSavepoint(name);
+    if (old != savepoints_.end()) savepoints_.erase(old);
+    if (dirty_ && InTransaction()) {
+      int rc = sqlite3_step(st);
+      sqlite3_reset(st);
+      if (rc != SQLITE_DONE) return Fail();
+      savepoints_.push_back({name, true});
+    } else {
+      savepoints_.push_back({name, false});
+    }
+    return kSqlOk;
+  }
+
+  // Undoes what followed the savepoint and forgets the savepoints set after
+  // it; the savepoint itself stays.
+  int RollbackTo(const std::string& written_name, sqlite3_stmt* st) {
+    auto sp = FindSavepoint(ToAsciiUpper(written_name));
+    if (sp == savepoints_.end()) {
+      error_ = "savepoint never established";
+      return kSqlSavepointNeverEstablished;
+    }
+    bool in_sqlite = sp->in_sqlite;
+    savepoints_.erase(sp + 1, savepoints_.end());
+    if (in_sqlite) {
+      int rc = sqlite3_step(st);
+      sqlite3_reset(st);
+      return rc == SQLITE_DONE ? kSqlOk : Fail();
+    }
+    // Nothing was written before the savepoint: all of the transaction goes.
+    dirty_ = false;
+    return EndIfNothingWritten();
+  }
 
   bool InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
@@ -267,14 +339,6 @@ class SqliteEngine final : public Engine {
     for (const std::string& a : attached_) attached = attached || a == schema;
     if (!attached) {
       int rc = Attach(schema);
-      if (rc != kSqlOk && rc != kSqlNoSchema && InTransaction() && !dirty_) {
-        // All attachment slots may be held by schemas that an empty
-        // transaction keeps: ending it frees them.
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        savepoints_.clear();
-        DetachStale();
-        rc = Attach(schema);
-      }
       if (rc != kSqlOk) {
         if (rc == kSqlNoSchema) error_ = "schema does not exist: " + schema;
         return rc;
@@ -309,8 +373,8 @@ class SqliteEngine final : public Engine {
   std::string error_;
   std::vector<std::string> attached_;
   std::unordered_map<std::string, Prepared> cache_;
-  std::unordered_set<std::string> savepoints_;
-  bool dirty_ = false;  // a write succeeded since the transaction began
+  std::vector<Savepoint> savepoints_;  // in the order they were set
+  bool dirty_ = false;  // the open transaction holds a write that was not undone
 };
 
 }  // namespace
@@ -328,13 +392,20 @@ int OpenSqliteEngine(const ConnectParams& params, std::unique_ptr<Engine>* engin
     return kSqlNoService;
   }
   sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  // The one wait of every statement: each takes its locks once (a write
+  // with BEGIN IMMEDIATE), so no statement waits twice.
+  sqlite3_busy_timeout(db, params.lock_wait_ms);
   // A double-quoted word must never turn silently into a text literal.
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   auto e = std::make_unique<SqliteEngine>(db, folder);
+  // The system file exists: a failure to open it has a cause of its own (a
+  // lock held beyond the wait limit -30006, a write protected file or folder
+  // -16000, a file that is no database -20026 ...).
   rc = e->Attach(kSystemSchema);
-  if (rc != kSqlOk) return kSqlNoService;
+  if (rc != kSqlOk) return rc == kSqlNoSchema ? kSqlNoService : rc;
+  // A write protected file is opened for reading only; the run must write.
+  if (sqlite3_db_readonly(db, kSystemSchema) == 1) return kSqlReadOnlyDatabase;
   *engine = std::move(e);
   return kSqlOk;
 }

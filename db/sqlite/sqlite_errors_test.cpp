@@ -23,7 +23,16 @@ TEST(SqliteErrorsTest, MapsToTheRuntimeCodes) {
       {SQLITE_ERROR, "near \"x\": syntax error", -20001},
       {SQLITE_CONSTRAINT_CHECK, "CHECK constraint failed", -(20000 + SQLITE_CONSTRAINT_CHECK)},
       {SQLITE_CONSTRAINT_NOTNULL, "NOT NULL constraint failed", -(20000 + SQLITE_CONSTRAINT_NOTNULL)},
-      {SQLITE_BUSY, "database is locked", -(20000 + SQLITE_BUSY)},
+      // Every kind of busy or locked is the one wait-limit code.
+      {SQLITE_BUSY, "database is locked", kSqlLockWaitTimeout},
+      {SQLITE_BUSY_SNAPSHOT, "database is locked", kSqlLockWaitTimeout},
+      {SQLITE_BUSY_RECOVERY, "database is locked", kSqlLockWaitTimeout},
+      {SQLITE_LOCKED, "database table is locked", kSqlLockWaitTimeout},
+      {SQLITE_LOCKED_SHAREDCACHE, "database table is locked", kSqlLockWaitTimeout},
+      {SQLITE_READONLY, "attempt to write a readonly database", kSqlReadOnlyDatabase},
+      {SQLITE_READONLY_CANTINIT, "attempt to write a readonly database", kSqlReadOnlyDatabase},
+      {SQLITE_CANTOPEN, "unable to open database file", -(20000 + SQLITE_CANTOPEN)},
+      {SQLITE_NOTADB, "file is not a database", -(20000 + SQLITE_NOTADB)},
       {SQLITE_FULL, "database or disk is full", -(20000 + SQLITE_FULL)},
       {SQLITE_IOERR_WRITE, "disk I/O error", -(20000 + SQLITE_IOERR_WRITE)},
   };

@@ -2,7 +2,8 @@
 -- person assignments, cost centres, departments, employments, daily balances
 -- and vacation accounts. Types follow system.sql: varchar of the bound widths
 -- in the "C" collation, integer numbers and balances in minutes,
--- numeric(10,2) vacation figures, timestamp(0) dates.
+-- double precision vacation figures (as SQLite's REAL: stored as given, never
+-- rounded on insert), timestamp(0) dates.
 
 CREATE TABLE Kvs300Pnr (
   PnrNum VARCHAR(8) COLLATE "C",
@@ -85,16 +86,16 @@ CREATE INDEX Kvs320Tgb_PnrDtm ON Kvs320Tgb (TGBPNR, TGBDTM);
 CREATE TABLE Kvs332Urv (
   URVPNR VARCHAR(8) COLLATE "C",
   URVJHR INTEGER,
-  URVGUR NUMERIC(10,2),
-  URVVJR NUMERIC(10,2)
+  URVGUR DOUBLE PRECISION,
+  URVVJR DOUBLE PRECISION
 );
 CREATE INDEX Kvs332Urv_PnrJhr ON Kvs332Urv (URVPNR, URVJHR);
 
 CREATE TABLE Kvs332Utg (
   UTGPNR VARCHAR(8) COLLATE "C",
   UtgDtm TIMESTAMP(0) WITHOUT TIME ZONE,
-  UtgVtg NUMERIC(10,2),
-  UtgRtg NUMERIC(10,2),
-  UtgGut NUMERIC(10,2)
+  UtgVtg DOUBLE PRECISION,
+  UtgRtg DOUBLE PRECISION,
+  UtgGut DOUBLE PRECISION
 );
 CREATE INDEX Kvs332Utg_PnrDtm ON Kvs332Utg (UTGPNR, UtgDtm);

@@ -134,9 +134,10 @@ void ConformanceTest::SetUp() {
 
 db::SqlSession& ConformanceTest::session() { return *db::CurrentSession(); }
 
-std::unique_ptr<db::SqlSession> ConformanceTest::OpenOtherSession(const std::string& schema) {
+std::unique_ptr<db::SqlSession> ConformanceTest::OpenOtherSession(const std::string& schema,
+                                                                  int lock_wait_ms) {
   db::ConnectParams params{installation_.login(), installation_.password(),
-                           installation_.absolute_service()};
+                           installation_.absolute_service(), lock_wait_ms};
   std::unique_ptr<db::Engine> engine;
   int rc = db::OpenEngine(params, &engine);
   EXPECT_EQ(rc, db::kSqlOk) << "second session";

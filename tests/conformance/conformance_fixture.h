@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "db/engine.h"
 #include "db/host_var.h"
 #include "db/sql_runtime.h"
 #include "tests/test_installation.h"
@@ -113,8 +114,10 @@ class ConformanceTest : public ::testing::TestWithParam<EngineKind> {
 
   db::SqlSession& session();
   // A second session on the same installation, for what another connection
-  // sees; nullptr (with a test failure) when it cannot connect.
-  std::unique_ptr<db::SqlSession> OpenOtherSession(const std::string& schema);
+  // sees; nullptr (with a test failure) when it cannot connect. lock_wait_ms:
+  // how long its statements wait for a lock the first session holds.
+  std::unique_ptr<db::SqlSession> OpenOtherSession(const std::string& schema,
+                                                   int lock_wait_ms = db::kLockWaitLimitMs);
 
   TestInstallation installation_;
 };

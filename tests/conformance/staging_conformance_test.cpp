@@ -3,6 +3,7 @@
 // transaction rules they rely on (a failed statement undoes only itself).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,38 @@ TEST_P(StagingConformanceTest, RollbackToASavepointUndoesOnlyWhatFollowedIt) {
                       });
   EXPECT_EQ(ReadBack("sp.dnl"), (std::vector<std::string>{"L1", "L4", "L5"}));
   EXPECT_EQ(ReadBack("other.dnl"), kOtherFileLines);
+}
+
+TEST_P(StagingConformanceTest, FullWidthKeyAndLineAreStagedAndReadBackWhole) {
+  // A download file path of 100 characters and a line of 512, the widths of
+  // the staging table's columns, through the statement module's own calls.
+  std::string key(100, 'k');
+  key.replace(0, 5, "/tmp/");
+  key.replace(key.size() - 4, 4, ".dnl");
+  std::string line;
+  for (int i = 0; i < 512; ++i) line += static_cast<char>('A' + i % 26);
+  line.back() = 'Z';
+  std::string shorter_key = key.substr(0, 99);
+  ASSERT_EQ(db::InsertStagedLine(key.c_str(), line.c_str()), kSqlOk) << session().LastErrorText();
+  // The whole key and the whole line are the primary key: a line cut short
+  // or the key cut short is another row.
+  EXPECT_EQ(db::InsertStagedLine(key.c_str(), line.substr(0, 511).c_str()), kSqlOk);
+  EXPECT_EQ(db::InsertStagedLine(key.c_str(), line.c_str()), kSqlDupKey);
+
+  ASSERT_EQ(db::OpenStagedLineCursor(key.c_str()), kSqlOk);
+  std::vector<std::string> lines;
+  char fetched[kStagedLineWidth];
+  while (db::FetchStagedLine(fetched) == kSqlOk) lines.push_back(std::string(fetched, strnlen(fetched, sizeof fetched)));
+  EXPECT_EQ(db::CloseStagedLineCursor(), kSqlOk);
+  EXPECT_EQ(lines, (std::vector<std::string>{line.substr(0, 511), line}));
+
+  ASSERT_EQ(db::OpenStagedLineCursor(shorter_key.c_str()), kSqlOk);
+  EXPECT_EQ(db::FetchStagedLine(fetched), kSqlNoRow);
+  EXPECT_EQ(db::CloseStagedLineCursor(), kSqlOk);
+
+  EXPECT_EQ(db::DeleteStagedLines(shorter_key.c_str()), kSqlNoRow);
+  EXPECT_EQ(db::DeleteStagedLines(key.c_str()), kSqlOk);
+  EXPECT_EQ(ReadBack(key.c_str()), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StagingConformanceTest, AllEngines(), EngineParamName);

@@ -107,5 +107,57 @@ TEST_P(TenantConformanceTest, TenantCursorListsActiveTenantsOfKindOtherThanOne) 
 
 INSTANTIATE_TEST_SUITE_P(Engines, TenantConformanceTest, AllEngines(), EngineParamName);
 
+// A tenant row without a schema name between two with one, on both lists:
+// TERM01 links all three.
+constexpr char kNullSchemaData[] = R"(
+INSERT INTO KvSystem.Kvs112Mnd (MndNum, MndLiz, MndSch, MndKon, MndSta) VALUES (1, 100, 'MND01', 0, NULL);
+INSERT INTO KvSystem.Kvs112Mnd (MndNum, MndLiz, MndSch, MndKon, MndSta) VALUES (2, 100, NULL, 0, NULL);
+INSERT INTO KvSystem.Kvs112Mnd (MndNum, MndLiz, MndSch, MndKon, MndSta) VALUES (3, 100, 'MND03', 0, NULL);
+INSERT INTO KvSystem.Kvs115Tfz (TfzTrm, TfzLiz, TfzMnd, TfzSta) VALUES ('TERM01', 100, 1, NULL);
+INSERT INTO KvSystem.Kvs115Tfz (TfzTrm, TfzLiz, TfzMnd, TfzSta) VALUES ('TERM01', 100, 2, NULL);
+INSERT INTO KvSystem.Kvs115Tfz (TfzTrm, TfzLiz, TfzMnd, TfzSta) VALUES ('TERM01', 100, 3, NULL);
+)";
+
+class NullTenantSchemaConformanceTest : public ConformanceTest {
+ protected:
+  std::string Data() const override { return kNullSchemaData; }
+  std::vector<std::string> Tenants() const override { return {"MND01", "MND03"}; }
+  std::string StartSchema() const override { return "KVSYSTEM"; }
+};
+
+TEST_P(NullTenantSchemaConformanceTest, RowWithoutSchemaNameGivesAnEmptyNameNotThePreviousOne) {
+  // The run fetches into the schema field it just used: a NULL name must
+  // come back empty, else the run visits the previous tenant a second time.
+  struct Case {
+    const char* what;
+    int (*open)();
+    int (*fetch)(char*);
+    int (*close)();
+  };
+  const Case kCases[] = {
+      {"terminal tenants", [] { return db::OpenTerminalTenantCursor("TERM01"); }, db::FetchTerminalTenant,
+       db::CloseTerminalTenantCursor},
+      {"all tenants", db::OpenTenantCursor, db::FetchTenant, db::CloseTenantCursor},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    // Twice: on the second pass even a first row without a name follows a
+    // fetch that returned a name.
+    for (int pass = 1; pass <= 2; ++pass) {
+      SCOPED_TRACE(pass);
+      ASSERT_EQ(c.open(), kSqlOk) << session().LastErrorText();
+      char schema[db::kTenantSchemaWidth] = "PREVIOUS";
+      std::vector<Row> fetched;
+      int rc = kSqlOk;
+      while ((rc = c.fetch(schema)) == kSqlOk) fetched.push_back({schema});
+      EXPECT_EQ(rc, kSqlNoRow);
+      EXPECT_EQ(SortWithinTies(fetched, {}), Schemas({"", "MND01", "MND03"}));
+      EXPECT_EQ(c.close(), kSqlOk);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, NullTenantSchemaConformanceTest, AllEngines(), EngineParamName);
+
 }  // namespace
 }  // namespace kv::test
