@@ -1,6 +1,7 @@
 #include "tools/ini_command.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -128,6 +129,69 @@ TEST(IniCommandTest, BuiltProgramSetsAndGetsFourValues) {
       bin + " check " + Quoted(dir.Path("shadowed.ini")) + " > " + Quoted(dir.Path("out.txt"));
   EXPECT_NE(std::system(warned.c_str()), 0);
   EXPECT_NE(dir.Read("out.txt").find("warning: line 1:"), std::string::npos);
+}
+
+Outcome RunIniWithInput(const std::vector<std::string>& args, const std::string& input) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunIniCommand(args, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// "-" as the value reads it from standard input: one line, its line end
+// dropped, nothing after it taken.
+TEST(IniCommandTest, SetTakesTheValueFromStandardInput) {
+  const struct {
+    const char* name;
+    std::string input;
+    int status;
+    std::string value;  // read back; unused when set fails
+  } kCases[] = {
+      {"line", "ge;heim 1\n", kIniExitOk, "ge;heim 1"},
+      {"windows line end", "geheim\r\n", kIniExitOk, "geheim"},
+      {"no line end", "geheim", kIniExitOk, "geheim"},
+      {"only the first line", "first\nsecond\n", kIniExitOk, "first"},
+      {"a literal dash", "-\n", kIniExitOk, "-"},
+      {"empty line", "\n", kIniExitOk, ""},
+      {"nothing at all", "", kIniExitWarned, ""},
+      {"longer than the value field", std::string(97, 'x') + "\n", kIniExitWarned, ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    const std::string path = dir.Path("velastrom.ini");
+    const Outcome o = RunIniWithInput({"set", path, "PASS", "-"}, c.input);
+    EXPECT_EQ(o.status, c.status) << o.err;
+    if (c.status == kIniExitOk) {
+      EXPECT_EQ(RunIni({"get", path, "PASS"}).out, c.value + "\n");
+    } else {
+      EXPECT_NE(o.err.find("korvantis-ini: "), std::string::npos);
+      EXPECT_FALSE(std::filesystem::exists(path));
+    }
+  }
+}
+
+TEST(IniCommandTest, HelpTellsHowToKeepThePasswordOffTheCommandLine) {
+  const Outcome o = RunIni({"--help"});
+  EXPECT_NE(o.out.find("korvantis-ini set FILE PASS - < secret.txt"), std::string::npos) << o.out;
+  EXPECT_NE(o.out.find("mode 0600"), std::string::npos);
+  EXPECT_NE(o.out.find("usage: korvantis-ini set FILE KEY VALUE|-"), std::string::npos);
+}
+
+// The built program: the value through a pipe, and a new file for its
+// owner only.
+TEST(IniCommandTest, BuiltProgramReadsTheValueFromAPipe) {
+  ScratchDir dir;
+  const std::string ini = dir.Path("velastrom.ini");
+  const std::string bin = Quoted(KV_INI_BIN);
+  const std::string set = "printf 'ge;heim 1\\nnot this\\n' | " + bin + " set " + Quoted(ini) + " PASS -";
+  ASSERT_EQ(std::system(set.c_str()), 0);
+  const std::string get = bin + " get " + Quoted(ini) + " PASS > " + Quoted(dir.Path("out.txt"));
+  ASSERT_EQ(std::system(get.c_str()), 0);
+  EXPECT_EQ(dir.Read("out.txt"), "ge;heim 1\n");
+  EXPECT_EQ(std::filesystem::status(ini).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 }  // namespace
