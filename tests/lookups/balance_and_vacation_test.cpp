@@ -221,22 +221,28 @@ INSTANTIATE_TEST_SUITE_P(Engines, BalanceListLookupTest, AllEngines(), EnginePar
 //   V2 a 2026 account whose carry-over exceeds the entitlement; no dated row
 //   V3 only a 2025 account; a dated row with a negative figure
 //   V4 status 8, with a 2026 account and a dated row
+//   V5 two 2026 accounts, which the year select cannot take as one row, and
+//      a dated row
 constexpr char kVacationData[] = R"(
 INSERT INTO MND01.Kvs300Pnr (PnrNum, PnrSal, PnrSpr, PnrSta) VALUES ('V1', NULL, 1, NULL);
 INSERT INTO MND01.Kvs300Pnr (PnrNum, PnrSal, PnrSpr, PnrSta) VALUES ('V2', NULL, 1, 0);
 INSERT INTO MND01.Kvs300Pnr (PnrNum, PnrSal, PnrSpr, PnrSta) VALUES ('V3', NULL, 1, NULL);
 INSERT INTO MND01.Kvs300Pnr (PnrNum, PnrSal, PnrSpr, PnrSta) VALUES ('V4', NULL, 1, 8);
+INSERT INTO MND01.Kvs300Pnr (PnrNum, PnrSal, PnrSpr, PnrSta) VALUES ('V5', NULL, 1, NULL);
 INSERT INTO MND01.Kvs332Urv (URVPNR, URVJHR, URVGUR, URVVJR) VALUES ('V1', 2025, 99, 1);
 INSERT INTO MND01.Kvs332Urv (URVPNR, URVJHR, URVGUR, URVVJR) VALUES ('V1', 2026, 30.5, 12.25);
 INSERT INTO MND01.Kvs332Urv (URVPNR, URVJHR, URVGUR, URVVJR) VALUES ('V2', 2026, 10, 12.5);
 INSERT INTO MND01.Kvs332Urv (URVPNR, URVJHR, URVGUR, URVVJR) VALUES ('V3', 2025, 20, 0);
 INSERT INTO MND01.Kvs332Urv (URVPNR, URVJHR, URVGUR, URVVJR) VALUES ('V4', 2026, 25, 1);
+INSERT INTO MND01.Kvs332Urv (URVPNR, URVJHR, URVGUR, URVVJR) VALUES ('V5', 2026, 24, 3);
+INSERT INTO MND01.Kvs332Urv (URVPNR, URVJHR, URVGUR, URVVJR) VALUES ('V5', 2026, 26, 4);
 INSERT INTO MND01.Kvs332Utg (UTGPNR, UtgDtm, UtgVtg, UtgRtg, UtgGut) VALUES ('V1', '2026-06-01 00:00:00', 1, 2, 3);
 INSERT INTO MND01.Kvs332Utg (UTGPNR, UtgDtm, UtgVtg, UtgRtg, UtgGut) VALUES ('V1', '2026-06-15 09:00:00', 7, 8, 9);
 INSERT INTO MND01.Kvs332Utg (UTGPNR, UtgDtm, UtgVtg, UtgRtg, UtgGut) VALUES ('V1', '2026-06-15 00:00:00', 4.5, 5.25, 6.75);
 INSERT INTO MND01.Kvs332Utg (UTGPNR, UtgDtm, UtgVtg, UtgRtg, UtgGut) VALUES ('V1', '2026-06-16 00:00:00', 10, 11, 12);
 INSERT INTO MND01.Kvs332Utg (UTGPNR, UtgDtm, UtgVtg, UtgRtg, UtgGut) VALUES ('V3', '2026-06-10 00:00:00', 1.5, -0.25, 100);
 INSERT INTO MND01.Kvs332Utg (UTGPNR, UtgDtm, UtgVtg, UtgRtg, UtgGut) VALUES ('V4', '2026-06-01 00:00:00', 1, 1, 1);
+INSERT INTO MND01.Kvs332Utg (UTGPNR, UtgDtm, UtgVtg, UtgRtg, UtgGut) VALUES ('V5', '2026-06-12 00:00:00', 2.5, -1.75, 12);
 )";
 
 class VacationLookupTest : public ConformanceTest {
@@ -260,6 +266,9 @@ TEST_P(VacationLookupTest, ReadVacationFiguresAlwaysWritesTheSixFigures) {
       {"V2", 0, " 10,00 ", "  0,00 ", "  0,00 ", "  0,00 ", "  0,00 ", " 12,50 "},
       {"V3", 2806, "  0,00 ", "100,00 ", "  1,50 ", "  0,00 ", "  0,25-", "  0,00 "},
       {"V4", 2806, "  0,00 ", "  0,00 ", "  0,00 ", "  0,00 ", "  0,00 ", "  0,00 "},
+      // A failed year select (-2112): twice its code, no figure of either
+      // account, and still the dated row's.
+      {"V5", -4224, "  0,00 ", " 12,00 ", "  2,50 ", "  0,00 ", "  1,75-", "  0,00 "},
   };
   for (const Case& c : kCases) {
     lookup::BadgeRow row = SentinelRow();

@@ -390,6 +390,54 @@ TEST_P(Dnl17RecordTest, FailedLocationLookupAndRefusedDuplicateAreReported) {
                     2, 1));
 }
 
+// Yesterday's balances that cannot be read as one row. K27 is admitted at
+// T2's reader 2; badges with class 0 find no assignment and are refused
+// time recording by the type-3 rule for "0  " at T2's reader 1.
+//   F0  K27, one TGBZTR 1 row of yesterday: 61 minutes
+//   F1  K27, location 700, two such rows: the read fails
+//   F2  class 0, two such rows as well, and neither flag: no record
+constexpr char kBalanceErrorData[] = R"(
+INSERT INTO KvSystem.Kvs404Zbr (ZbrZbk, ZbrZko, ZbrZtb, ZbrSta) VALUES
+  ('K27', 'B0202', 1, NULL), ('0  ', 'B0201', 3, NULL);
+INSERT INTO KvSystem.Kvs113Sto (StoNum, StoKtx, StoSta) VALUES ('700', 'Empfang', NULL);
+INSERT INTO KvSystem.Kvs301Asw (AswNum, AswLiz, AswMnd, AswGvo, AswGbi, AswPnr, AswBkl, AswGrp, AswAan, AswAtp, AswSta) VALUES
+  ('F0', 1, 1, '2020-01-01 00:00:00', NULL, '8000', 'K27', NULL, NULL, NULL, NULL),
+  ('F1', 1, 1, '2020-01-01 00:00:00', NULL, '8001', 'K27', NULL, NULL, NULL, NULL),
+  ('F2', 1, 1, '2020-01-01 00:00:00', NULL, '8002', '0', NULL, NULL, NULL, NULL);
+INSERT INTO KvSystem.Kvs113Awv (AwvNum, AwvSto, AwvSta) VALUES
+  ('F0', NULL, NULL), ('F1', '700', NULL), ('F2', NULL, NULL);
+INSERT INTO MND01.Kvs300Pnr (PnrNum, PnrSal, PnrSpr, PnrSta) VALUES
+  ('8000', NULL, 1, NULL), ('8001', NULL, 1, NULL), ('8002', NULL, 1, NULL);
+INSERT INTO MND01.Kvs320Tgb (TGBPNR, TGBDTM, TGBZTR, TGBVT1, TGBSA1) VALUES
+  ('8000', '{{YESTERDAY}} 00:00:00', 1, 61, NULL),
+  ('8001', '{{YESTERDAY}} 00:00:00', 1, 30, NULL),
+  ('8001', '{{YESTERDAY}} 00:00:00', 1, 45, NULL),
+  ('8002', '{{YESTERDAY}} 00:00:00', 1, 61, NULL),
+  ('8002', '{{YESTERDAY}} 00:00:00', 1, 61, NULL);
+)";
+
+TEST_P(Dnl17RecordTest, FailedBalanceReadIsReportedAndLeavesOnlyTheBalanceBlank) {
+  RecordRuns runs =
+      RunAll({"MND01"}, std::string(kTerminals) + kBalanceErrorData, {{"QVDNL17P", "T2"}});
+  ASSERT_EQ(runs.runs.size(), 1u);
+  const std::string groups = "01K2702K27" + Blanks(10) + "05K27";
+
+  // F1 keeps its flags, its reader groups and the location group; only the
+  // balance columns are blank, not F0's balance carried over.
+  EXPECT_EQ(Records(runs.runs[0].file),
+            (std::vector<std::string>{
+                Record("F0", "20200101", "11", "  1,01 ", groups),
+                Record("F1", "20200101", "11", Blanks(7), groups + Blanks(5) + "07Emp"),
+            }));
+  // The balance message comes before the permission decision, so F2 has it
+  // too, followed by the refusal.
+  EXPECT_EQ(runs.runs[0].console,
+            Console("Saldo Ermitteln. Pnr: 8001 SQLCode:-2112\n"
+                    "Saldo Ermitteln. Pnr: 8002 SQLCode:-2112\n"
+                    "Ausweis F2 ohne Zeit-/Zutrittsberechtigung auf Terminal T2\n",
+                    3, 2));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, Dnl17RecordTest, RecordEngines(), RecordEngineName);
 
 }  // namespace

@@ -45,7 +45,7 @@ std::string Label(const std::string& text) { return Pad(text, 12) + " "; }
 
 // A label in slots 5 to 8 with column indicator 2: one blank in front, the
 // label's 12 characters after it.
-std::string Indented(const std::string& text) { return " " + Pad(text, 12); }
+std::string Indented(const std::string& text) { return std::string(1, ' ') + Pad(text, 12); }
 
 std::string Record(std::initializer_list<std::string> pieces) {
   std::string line;
@@ -75,8 +75,9 @@ std::string Summary(int read, int staged) {
          "\n";
 }
 
-std::string NoVacation(const std::string& badge, const std::string& person) {
-  return "Ausweis:" + badge + " Person:" + person + " Urlaubsdaten nicht gefunden! 2806\n";
+std::string NoVacation(const std::string& badge, const std::string& person,
+                       const std::string& code = "2806") {
+  return "Ausweis:" + badge + " Person:" + person + " Urlaubsdaten nicht gefunden! " + code + "\n";
 }
 
 std::string NoBalances(const std::string& badge, const std::string& person) {
@@ -278,12 +279,17 @@ TEST_P(Dnl18RecordTest, VacationFiguresComeFromThisYearsAccountAndTheNewestDated
       // tomorrow's.
       Badge("B07", "P07") + Person("'P07'") + PlainBalances("P07") +
       YearAccount("P07", "{{YEAR}}", "12.75", "-2.5") +
-      DatedRow("P07", "{{TOMORROW}} 00:00:00", "5", "5", "5");
+      DatedRow("P07", "{{TOMORROW}} 00:00:00", "5", "5", "5") +
+      // B09: two accounts for this year make the year select fail (twice
+      // -2112); the year's figures show 0,00, the dated row still counts.
+      Badge("B09", "P09") + Person("'P09'") + PlainBalances("P09") +
+      YearAccount("P09", "{{YEAR}}", "30", "2") + YearAccount("P09", "{{YEAR}}", "25", "1") +
+      DatedRow("P09", "{{YESTERDAY}} 00:00:00", "6", "-1.5", "2.25");
 
   RecordRun run = RunOne({"MND01"}, data, "QVDNL18P", "TV");
 
   EXPECT_EQ(run.console, kConnectedLine + kSchemaLine + NoVacation("B01", "P01") + NoBalances("B04", "P04") +
-                             NoVacation("B04", "P04") + Summary(5, 5));
+                             NoVacation("B04", "P04") + NoVacation("B09", "P09", "-4224") + Summary(6, 6));
   // #W16 is 30 + 45 = 75 minutes; for P03 305 - 600 = -295.
   ExpectRecords(run.file, {VacationRecord("B01", "  0,00 ", "  0,00 ", "  4,00 ", "  2,00 ", "  3,00 ",
                                           "  0,00 ", "  1,00 ", "  1,15 "),
@@ -294,7 +300,9 @@ TEST_P(Dnl18RecordTest, VacationFiguresComeFromThisYearsAccountAndTheNewestDated
                            VacationRecord("B04", "  0,00 ", "  0,00 ", "  0,00 ", "  0,00 ", "  0,00 ",
                                           "  0,00 ", kNoValue, kNoValue),
                            VacationRecord("B07", "  2,50-", " 15,25 ", "  0,00 ", "  0,00 ", "  0,00 ",
-                                          " 12,75 ", "  1,00 ", "  1,15 ")});
+                                          " 12,75 ", "  1,00 ", "  1,15 "),
+                           VacationRecord("B09", "  0,00 ", "  0,00 ", "  2,25 ", "  6,00 ", "  1,50-",
+                                          "  0,00 ", "  1,00 ", "  1,15 ")});
 }
 
 // Bands: below 10 two blanks, below 100 one, from 100 none. A magnitude
@@ -389,8 +397,8 @@ TEST_P(Dnl18RecordTest, TerminalTypeAndPersonListChooseTheSlots) {
 // --------------------------------------------- markers, labels and dates
 
 // Person P31: yesterday 125 minutes (2,05), URVGUR 28, URVVJR 3.5 (rest
-// 24.5), dated row UtgGut 1.5. Badge M1 has a short number, the other
-// badge a number of 17 characters.
+// 24.5), dated row UtgRtg -2.5 and UtgGut 1.5. Badge M1 has a short
+// number, the other badge a number of 17 characters.
 //
 // List M (terminal TM): entries 0 and 9 have no slot; 1 Datum #W1;
 // 2 Saldo Vortag #W2 indicator 2; 3 Heute #W1; 4 Sondermarke #W99;
@@ -400,8 +408,10 @@ TEST_P(Dnl18RecordTest, TerminalTypeAndPersonListChooseTheSlots) {
 // List X (terminal TX): 1 Saldo #W2; 2 a label only in English; 3 Anspruch
 // #W8; 4 no marker text, which ends the list; 5 Vorjahr #W3.
 // List S (terminal TS, type 4261-007): 1 Saldo #W2, 2 Anspruch #W8,
-// 3 Vorjahr #W3, 4 Rest #W4 indicator 2, 5 Datum #W1, 6 Gutschrift #W5,
-// 7 Heute #W1 indicator 2, 8 Resttage #W7.
+// 3 Vorjahr #W3, 4 Resttage #W7 indicator 2, 5 Datum #W1, 6 Gutschrift
+// #W5, 7 Heute #W1 indicator 2, 8 Resttage #W7. Slots 4 and 8 show the
+// negative UtgRtg, so their sign columns 92 and 172 hold a "-" before the
+// blanking.
 TEST_P(Dnl18RecordTest, MarkersLabelsAndTheDate) {
   const std::string long_number = "M2345678901234567";
   const std::string data =
@@ -414,11 +424,11 @@ TEST_P(Dnl18RecordTest, MarkersLabelsAndTheDate) {
       Entry("X", 1, "1", 11, 102) + Entry("X", 2, "1", 33, 103) + Entry("X", 3, "1", 8, 108) +
       Entry("X", 4, "1", 24, 199) + Entry("X", 5, "1", 12, 103) +
       Entry("S", 1, "1", 11, 102) + Entry("S", 2, "1", 8, 108) + Entry("S", 3, "1", 12, 103) +
-      Entry("S", 4, "2", 13, 104) + Entry("S", 5, "1", 1, 101) + Entry("S", 6, "1", 7, 105) +
+      Entry("S", 4, "2", 15, 107) + Entry("S", 5, "1", 1, 101) + Entry("S", 6, "1", 7, 105) +
       Entry("S", 7, "2", 3, 101) + Entry("S", 8, "1", 15, 107) +
       Badge("M1", "P31") + Badge(long_number, "P31") + Person("'P31'") + Yesterday("P31", 125) +
       YearAccount("P31", "{{YEAR}}", "28", "3.5") +
-      DatedRow("P31", "{{YESTERDAY}} 00:00:00", "1", "2", "1.5");
+      DatedRow("P31", "{{YESTERDAY}} 00:00:00", "1", "-2.5", "1.5");
 
   RecordRuns runs = RunAll({"MND01"}, data, {{"QVDNL18P", "TM"}, {"QVDNL18P", "TX"}, {"QVDNL18P", "TS"}});
   ASSERT_EQ(runs.runs.size(), 3u);
@@ -449,9 +459,11 @@ TEST_P(Dnl18RecordTest, MarkersLabelsAndTheDate) {
   }
   {
     SCOPED_TRACE("4261-007: columns 93-172 blank");
+    // Slot 4's value ends with its sign in column 92, which stays; slot 8's
+    // sign in column 172 is blanked with the rest of slots 5 to 8.
     const std::string list_s_from_value_1 =
-        Record({"  2,05 ", Label("Anspruch"), " 28,00 ", Label("Vorjahr"), "  3,50 ", Label("Rest"),
-                " 24,50 ", std::string(80, ' ')});
+        Record({"  2,05 ", Label("Anspruch"), " 28,00 ", Label("Vorjahr"), "  3,50 ", Label("Resttage"),
+                "  2,50-", std::string(80, ' ')});
     ExpectRecords(runs.runs[2].file, {Record({BadgeField("M1"), Label("Saldo"), list_s_from_value_1}),
                                       Record({long_number, "o        ", list_s_from_value_1})});
   }

@@ -6,6 +6,7 @@
 // (reader number, then class).
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,123 @@ TEST_P(Dnl60RecordTest, FirstBalanceListEntryChoosesTheBalance) {
   EXPECT_EQ(Records(runs.runs[3].file), blank) << "TW99";
   EXPECT_EQ(Records(runs.runs[4].file), blank) << "TWNONE";
   for (const RecordRun& run : runs.runs) EXPECT_EQ(run.console, Console("", 10, 10));
+}
+
+// One terminal per daily balance marker, each with reader 1 only and a list
+// whose first entry carries that marker. Person 9001's row of yesterday has
+// a different sum in every slot: pairs 60+1, 600-5, -30+NULL, NULL+754,
+// 6000+59, -1000-1, 119+1.
+struct MarkerCase {
+  const char* terminal;
+  const char* marker;
+  const char* balance;  // columns 23-29
+};
+const MarkerCase kMarkerCases[] = {
+    {"TM9", "#W9", "  9,55 "},    // slot 2: 595
+    {"TM10", "#W10", "  0,30-"},  // slot 3: -30
+    {"TM11", "#W11", " 12,34 "},  // slot 4: 754
+    {"TM12", "#W12", "100,59 "},  // slot 5: 6059
+    {"TM13", "#W13", " 16,41-"},  // slot 6: -1001
+    {"TM14", "#W14", "  2,00 "},  // slot 7: 120
+    {"TM16", "#W16", "  9,25 "},  // slot 9: 595 - 30 = 565
+};
+
+std::string MarkerData() {
+  std::string data = kTenant + R"(
+INSERT INTO KvSystem.Kvs404Zbr (ZbrZbk, ZbrZko, ZbrZtb, ZbrSta) VALUES ('K01', 'A0001', 1, NULL);
+INSERT INTO KvSystem.Kvs102Whl (FtxWhl, FtxNumSpr, FtxSpr, FtxT50, FtxT10) VALUES (1, 220001, 1, 'Saldo', NULL);
+INSERT INTO KvSystem.Kvs301Asw (AswNum, AswLiz, AswMnd, AswGvo, AswGbi, AswPnr, AswBkl, AswGrp, AswAan, AswAtp, AswSta) VALUES
+  ('M1', 1, 1, '2020-01-01 00:00:00', NULL, '9001', 'K01', NULL, NULL, NULL, NULL);
+INSERT INTO KvSystem.Kvs113Awv (AwvNum, AwvSto, AwvSta) VALUES ('M1', NULL, NULL);
+INSERT INTO MND01.Kvs300Pnr (PnrNum, PnrSal, PnrSpr, PnrSta) VALUES ('9001', NULL, 1, NULL);
+INSERT INTO MND01.Kvs320Tgb (TGBPNR, TGBDTM, TGBZTR, TGBVT1, TGBSA1, TGBVT2, TGBSA2, TGBVT3, TGBSA3, TGBVT4, TGBSA4, TGBVT5, TGBSA5, TGBVT6, TGBSA6, TGBVT7, TGBSA7) VALUES
+  ('9001', '{{YESTERDAY}} 00:00:00', 1, 60, 1, 600, -5, -30, NULL, NULL, 754, 6000, 59, -1000, -1, 119, 1);
+)";
+  // Terminal n of the table shows list "Ln", whose only entry has label
+  // word 1 and marker word 100 + n.
+  int n = 0;
+  for (const MarkerCase& c : kMarkerCases) {
+    ++n;
+    const std::string terminal = c.terminal;
+    const std::string list = "L" + std::to_string(n);
+    const std::string word = std::to_string(100 + n);
+    data += "INSERT INTO KvSystem.Kvs114Tsm (TsmNam, TsmTyp, TsmSal, TsmSpr, TsmSta) VALUES ('" + terminal +
+            "', '4200-001', '" + list + "', 1, NULL);\n" +
+            "INSERT INTO KvSystem.Kvs115Tfz (TfzTrm, TfzLiz, TfzMnd, TfzSta) VALUES ('" + terminal +
+            "', 1, 1, NULL);\n" +
+            "INSERT INTO KvSystem.Kvs401Zls (ZlsTrm, ZlsLes, ZlsZko, ZlsSta) VALUES ('" + terminal +
+            "', 1, 'A0001', NULL);\n" +
+            "INSERT INTO KvSystem.Kvs102Whl (FtxWhl, FtxNumSpr, FtxSpr, FtxT50, FtxT10) VALUES (" + word +
+            ", 220002, 1, NULL, '" + c.marker + "');\n" +
+            "INSERT INTO KvSystem.G2101SalLst (TsaSal, TsaLfd, TsaSpl, TsaAnz, TsaAus, TsaSta) VALUES ('" +
+            list + "', 1, 1, 1, " + word + ", NULL);\n";
+  }
+  return data;
+}
+
+TEST_P(Dnl60RecordTest, EachDailyBalanceMarkerChoosesItsSlot) {
+  std::vector<Invocation> invocations;
+  for (const MarkerCase& c : kMarkerCases) invocations.push_back({"QVDNL60P", c.terminal});
+  RecordRuns runs = RunAll({"MND01"}, MarkerData(), invocations);
+  ASSERT_EQ(runs.runs.size(), std::size(kMarkerCases));
+
+  for (std::size_t k = 0; k < std::size(kMarkerCases); ++k) {
+    const MarkerCase& c = kMarkerCases[k];
+    EXPECT_EQ(Records(runs.runs[k].file),
+              std::vector<std::string>{Record("M1", "20200101", "11", c.balance, "01K01")})
+        << c.marker;
+    EXPECT_EQ(runs.runs[k].console, Console("", 1, 1)) << c.marker;
+  }
+}
+
+// Yesterday's balances that cannot be read as one row, on TW2 (#W2) and
+// TW15 (#W15). Badges with class 0 find no assignment and are refused time
+// recording by the type-3 rule for "0  " at reader 1.
+//   F0  K01, one TGBZTR 1 row of yesterday: 61 and 30 minutes in pairs 1, 2
+//   F1  K01, two such rows: the read fails
+//   F2  class 0, two such rows as well, and neither flag: no record
+constexpr char kBalanceErrorData[] = R"(
+INSERT INTO KvSystem.Kvs404Zbr (ZbrZbk, ZbrZko, ZbrZtb, ZbrSta) VALUES ('0  ', 'A0001', 3, NULL);
+INSERT INTO KvSystem.Kvs301Asw (AswNum, AswLiz, AswMnd, AswGvo, AswGbi, AswPnr, AswBkl, AswGrp, AswAan, AswAtp, AswSta) VALUES
+  ('F0', 1, 1, '2020-01-01 00:00:00', NULL, '8000', 'K01', NULL, NULL, NULL, NULL),
+  ('F1', 1, 1, '2020-01-01 00:00:00', NULL, '8001', 'K01', NULL, NULL, NULL, NULL),
+  ('F2', 1, 1, '2020-01-01 00:00:00', NULL, '8002', '0', NULL, NULL, NULL, NULL);
+INSERT INTO KvSystem.Kvs113Awv (AwvNum, AwvSto, AwvSta) VALUES
+  ('F0', NULL, NULL), ('F1', NULL, NULL), ('F2', NULL, NULL);
+INSERT INTO MND01.Kvs300Pnr (PnrNum, PnrSal, PnrSpr, PnrSta) VALUES
+  ('8000', NULL, 1, NULL), ('8001', NULL, 1, NULL), ('8002', NULL, 1, NULL);
+INSERT INTO MND01.Kvs320Tgb (TGBPNR, TGBDTM, TGBZTR, TGBVT1, TGBSA1, TGBVT2, TGBSA2) VALUES
+  ('8000', '{{YESTERDAY}} 00:00:00', 1, 61, NULL, 30, NULL),
+  ('8001', '{{YESTERDAY}} 00:00:00', 1, 30, NULL, 1, NULL),
+  ('8001', '{{YESTERDAY}} 00:00:00', 1, 45, NULL, 2, NULL),
+  ('8002', '{{YESTERDAY}} 00:00:00', 1, 61, NULL, 3, NULL),
+  ('8002', '{{YESTERDAY}} 00:00:00', 1, 61, NULL, 4, NULL);
+)";
+
+TEST_P(Dnl60RecordTest, FailedBalanceReadIsSilentAndLeavesOnlyTheBalanceBlank) {
+  RecordRuns runs = RunAll({"MND01"}, kTenant + kBalanceTerminals + kBalanceErrorData,
+                           {{"QVDNL60P", "TW2"}, {"QVDNL60P", "TW15"}});
+  ASSERT_EQ(runs.runs.size(), 2u);
+
+  struct Case {
+    const char* terminal;
+    const char* f0_balance;
+  };
+  const Case cases[] = {{"TW2", "  1,01 "}, {"TW15", "  1,31 "}};  // 61; 61 + 30
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const Case& c = cases[k];
+    // F1 has its flags and reader group, and blank balance columns rather
+    // than F0's figure; no message, not even before F2's refusal.
+    EXPECT_EQ(Records(runs.runs[k].file),
+              (std::vector<std::string>{Record("F0", "20200101", "11", c.f0_balance, "01K01"),
+                                        Record("F1", "20200101", "11", Blanks(7), "01K01")}))
+        << c.terminal;
+    EXPECT_EQ(runs.runs[k].console,
+              Console(std::string("Ausweis F2 ohne Zeit-/Zutrittsberechtigung auf Terminal ") + c.terminal +
+                          "\n",
+                      3, 2))
+        << c.terminal;
+  }
 }
 
 // T2 has readers 1, 2 and 5, T3 readers 1 to 12; neither has a balance list.
