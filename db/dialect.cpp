@@ -355,7 +355,10 @@ int Translator::TranslateOperand(std::size_t* pos, std::size_t end, std::string*
       break;
     }
     case SqlTokenKind::kPlaceholder:
-      expr = (sqlite_ ? "?" : "$") + std::to_string(number_[start]);
+      // Built by characters: GCC 12 at -O3 warns falsely (restrict) on
+      // "$" + std::string.
+      expr.assign(1, sqlite_ ? '?' : '$');
+      expr.append(std::to_string(number_[start]));
       break;
     case SqlTokenKind::kIdent: {
       // A name next to a '.' is part of a qualified name, never a function.

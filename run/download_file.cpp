@@ -132,7 +132,11 @@ class DownloadTarget {
     if (error_ == 0) Write("");
     if (error_ == 0) Flush();
     if (error_ == 0 && ::fsync(fd_) != 0 && errno != EINVAL) Fail();
-    if (error_ != 0 && !new_file_ && regular_) (void)::ftruncate(fd_, old_size_);
+    // An appended file is cut back to its former length.
+    if (error_ != 0 && !new_file_ && regular_ && ::ftruncate(fd_, old_size_) != 0) {
+      // Then the file keeps part of this run's lines: the write error that
+      // is reported covers it, and nothing more can be done here.
+    }
     if (::close(fd_) != 0 && error_ == 0) error_ = errno;
     fd_ = -1;
     CloseTarget();

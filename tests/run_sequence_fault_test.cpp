@@ -98,8 +98,10 @@ TEST_P(RunSequenceFaultTest, EachFailureTakesItsOwnPath) {
     bool file_written;
   };
   const std::string mnd01 = "Schema: MND01\n" + Totals(3, 3);
-  const Case cases[] = {
-      {"no fault", {}, kConnected + mnd01, true},
+  // A vector, and the plan spelt out: GCC 12 at -O3 warns falsely
+  // (maybe-uninitialized) on an array of these with an empty braced plan.
+  const std::vector<Case> cases = {
+      {"no fault", FaultPlan{.text = ""}, kConnected + mnd01, true},
       {"schema statement of the connect",
        {.text = "", .call = 1},
        "DB-Connect-Error: -3113!Name:" + inst_.login() + " Pwd:******** Net:" + inst_.service() +

@@ -157,7 +157,7 @@ ProgramResult TestInstallation::RunShell(const std::string& command_line) const 
 
 ProgramResult TestInstallation::RunKorvantis(const std::vector<std::string>& args) const {
   std::string cmd = ShellQuote(KV_KORVANTIS_BIN);
-  for (const std::string& a : args) cmd += " " + ShellQuote(a);
+  for (const std::string& a : args) cmd.append(" ").append(ShellQuote(a));
   return RunShell(cmd);
 }
 
