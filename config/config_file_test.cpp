@@ -173,10 +173,19 @@ TEST(ConfigFileTest, ProgramsDoNotHangOnAFifoOrDevice) {
 }
 
 // korvantis reads ../../files/velastrom.ini; such a file gives the values
-// of a missing one: all empty, so the connect fails on the empty service.
+// of a missing one: all empty, so the connect fails on the empty service,
+// after a line that names the file and why it was not read.
 TEST(ConfigFileTest, RunTreatsAFifoOrDeviceAsAMissingFile) {
-  for (Kind kind : {Kind::kMissing, Kind::kFifo, Kind::kLinkToDevZero}) {
-    SCOPED_TRACE(static_cast<int>(kind));
+  const struct {
+    Kind kind;
+    const char* reason;
+  } kRefusals[] = {
+      {Kind::kMissing, "nicht vorhanden"},
+      {Kind::kFifo, "keine regulaere Datei"},
+      {Kind::kLinkToDevZero, "keine regulaere Datei"},
+  };
+  for (const auto& [kind, reason] : kRefusals) {
+    SCOPED_TRACE(reason);
     ScratchDir dir;
     fs::create_directories(dir.Path("files"));
     fs::create_directories(dir.Path("work/run"));
@@ -191,7 +200,8 @@ TEST(ConfigFileTest, RunTreatsAFifoOrDeviceAsAMissingFile) {
     const int rc = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(rc));
     EXPECT_EQ(WEXITSTATUS(rc), 0);
-    EXPECT_EQ(dir.Read("out.txt"), "DB-Connect-Error: -12154!Name: Pwd:******** Net: Schema:\n");
+    EXPECT_EQ(dir.Read("out.txt"), "Konfigurationsdatei ../../files/velastrom.ini kann nicht gelesen werden! (" +
+                                       std::string(reason) + ")\nDB-Connect-Error: -12154!Name: Pwd:******** Net: Schema:\n");
   }
 }
 

@@ -22,6 +22,10 @@ inline constexpr char kMsgConfigValueTooLong[] =
 // touches the database or the download file.
 inline constexpr char kMsgUnknownFunctionCode[] = "Unbekannte DNL-Funktion: %s\n";
 
+// The configuration file cannot be read (path, reason): the run goes on with
+// empty credentials, so the connect error follows.
+inline constexpr char kMsgConfigFileUnreadable[] = "Konfigurationsdatei %s kann nicht gelesen werden! (%s)\n";
+
 inline constexpr char kMsgConnectError[] = "DB-Connect-Error: %d!";
 inline constexpr char kMsgConnectValues[] = "Name:%s Pwd:%s Net:%s Schema:%s\n";
 // The password never reaches the log in clear.

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "config/config_file.h"
 #include "config/config_path.h"
 #include "config/config_reader.h"
 #include "config/credential_protection.h"
@@ -74,6 +75,18 @@ bool KnownFunctionCode(const char* function_code) {
   return false;
 }
 
+// The reason a configuration file cannot be read, for the console.
+const char* ConfigFileReason(config::ConfigFileStatus status) {
+  switch (status) {
+    case config::ConfigFileStatus::kOk: return "";
+    case config::ConfigFileStatus::kMissing: return "nicht vorhanden";
+    case config::ConfigFileStatus::kNotRegular: return "keine regulaere Datei";
+    case config::ConfigFileStatus::kTooLarge: return "groesser als 1 MiB";
+    case config::ConfigFileStatus::kUnreadable: break;
+  }
+  return "Lesefehler";
+}
+
 }  // namespace
 
 bool ReadCredentials(RunContext* ctx, const char* config_path) {
@@ -107,6 +120,14 @@ void RunDownload(RunContext* ctx) {
     return;
   }
   std::string config_path = config::ConfigFilePath();
+  // A run started in the wrong folder would otherwise show only an empty
+  // connect error.
+  std::string config_bytes;
+  const config::ConfigFileStatus file_status = config::LoadConfigFile(config_path.c_str(), &config_bytes);
+  config::WipeSecret(&config_bytes);
+  if (file_status != config::ConfigFileStatus::kOk) {
+    std::fprintf(ctx->Console, kMsgConfigFileUnreadable, config_path.c_str(), ConfigFileReason(file_status));
+  }
   if (!ReadCredentials(ctx, config_path.c_str())) return;
   db::UpperCase(ctx->Schema);
 

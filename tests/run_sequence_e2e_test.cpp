@@ -246,7 +246,9 @@ TEST_P(RunSequenceTest, ConfigurationValueLongerThanItsFieldStopsBeforeTheDataba
 TEST_P(RunSequenceTest, MissingConfigurationFileGivesEmptyCredentialsAndAFailedConnect) {
   ProgramResult r = inst_.RunShell("rm ../../files/velastrom.ini && " + ShellQuote(KV_KORVANTIS_BIN) +
                                    " QVDNL31P TERM01 out.dnl 1");
-  EXPECT_EQ(r.output, "DB-Connect-Error: -12154!Name: Pwd:******** Net: Schema:\n");
+  EXPECT_EQ(r.output,
+            "Konfigurationsdatei ../../files/velastrom.ini kann nicht gelesen werden! (nicht vorhanden)\n"
+            "DB-Connect-Error: -12154!Name: Pwd:******** Net: Schema:\n");
   EXPECT_FALSE(inst_.FileExists("out.dnl"));
 }
 

@@ -85,12 +85,19 @@ TEST(IniCommandTest, SetWarnsWhenAnEntryAboveWins) {
   EXPECT_EQ(RunIni({"check", path}).status, kIniExitWarned);
 }
 
-TEST(IniCommandTest, GetFromMissingFileFails) {
+TEST(IniCommandTest, GetFromMissingFileOrOfAMissingKeyFails) {
   ScratchDir dir;
   const Outcome o = RunIni({"get", dir.Path("absent.ini"), "PASS"});
   EXPECT_EQ(o.status, kIniExitWarned);
   EXPECT_EQ(o.out, "");
   EXPECT_NE(o.err.find("cannot open"), std::string::npos);
+
+  const std::string path = dir.Path("velastrom.ini");
+  ASSERT_EQ(RunIni({"set", path, "LOGIN", "u"}).status, kIniExitOk);
+  const Outcome missing = RunIni({"get", path, "PASS"});
+  EXPECT_EQ(missing.status, kIniExitWarned);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_EQ(missing.err, "korvantis-ini: no entry for PASS in " + path + "\n");
 }
 
 // The built program, through the shell: four values set, each read back.

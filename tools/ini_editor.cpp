@@ -276,7 +276,12 @@ bool GetConfigEntry(const std::string& path, const std::string& key, std::string
   }
   config::ConfigReadResult result;
   config::ReadConfigValue("", key.c_str(), 0, path.c_str(), &result);
+  if (result.entry_line == 0) {
+    if (error != nullptr) *error = "no entry for " + key + " in " + path;
+    return false;
+  }
   *value = result.ConfigValue;
+  config::WipeSecret(&result, sizeof result);
   return true;
 }
 

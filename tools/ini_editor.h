@@ -41,7 +41,7 @@ bool SetConfigEntry(const std::string& path, const std::string& key, const std::
 
 // The value of key as the tool reads it (group "", number 0). False, with
 // *error set, when the file cannot be read (missing, not a regular file,
-// larger than 1 MiB).
+// larger than 1 MiB) or no entry resolves to the key.
 bool GetConfigEntry(const std::string& path, const std::string& key, std::string* value,
                     std::string* error);
 

@@ -174,15 +174,19 @@ TEST(IniEditorTest, CreatesTheFileButNotItsFolder) {
   EXPECT_FALSE(std::filesystem::exists(dir.Path("files")));
 }
 
-TEST(IniEditorTest, GetFailsOnlyWhenTheFileCannotBeOpened) {
+TEST(IniEditorTest, GetFailsWhenTheFileCannotBeOpenedOrHasNoEntryForTheKey) {
   ScratchDir dir;
   std::string value = "unchanged";
   std::string error;
   EXPECT_FALSE(GetConfigEntry(dir.Path("absent.ini"), "PASS", &value, &error));
   EXPECT_FALSE(error.empty());
-  const std::string path = dir.Write("velastrom.ini", "[L];DB;\n5;LOGIN;AA\n");
-  EXPECT_TRUE(GetConfigEntry(path, "PASS", &value, &error));
-  EXPECT_EQ(value, "");
+  const std::string path = dir.Write("velastrom.ini", "[L];DB;\n5;LOGIN;" + EncryptConfigValue("u") + "\n");
+  error.clear();
+  EXPECT_FALSE(GetConfigEntry(path, "PASS", &value, &error));
+  EXPECT_EQ(error, "no entry for PASS in " + path);
+  EXPECT_EQ(value, "unchanged");
+  EXPECT_TRUE(GetConfigEntry(path, "LOGIN", &value, &error));
+  EXPECT_EQ(value, "u");
 }
 
 // Another local user plants a link at the name the temporary file once

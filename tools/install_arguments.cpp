@@ -43,7 +43,6 @@ InstallStatus ParseInstallArguments(const std::vector<std::string>& args, Instal
     else if (arg == "--login") target = &o.login;
     else if (arg == "--password") target = &o.password;
     else if (arg == "--password-file") target = &command->password_file;
-    else if (arg == "--system-schema") target = &o.system_schema;
     else if (arg == "--schema-dir") target = &o.schema_dir;
     else if (arg != "--tenant" && arg != "--data" && arg != "--today") {
       *error = "unknown option " + arg;
@@ -120,7 +119,7 @@ InstallStatus ReadInstallPassword(InstallCommand* command, std::istream& in, std
 std::string InstallUsage() {
   return "Usage: korvantis-install ROOT --service SERVICE --login LOGIN\n"
          "         --password PASS|- | --password-file FILE\n"
-         "         [--system-schema NAME] --tenant NAME [--tenant NAME ...]\n"
+         "         --tenant NAME [--tenant NAME ...]\n"
          "         [--data FILE ...] [--schema-dir DIR] [--today YYYY-MM-DD]\n"
          "\n"
          "Creates an installation of korvantis under ROOT:\n"
@@ -129,7 +128,7 @@ std::string InstallUsage() {
          "                            followed by one \".\", because the tool drops the\n"
          "                            last character of that value\n"
          "  ROOT/work/run             the working directory to start korvantis in\n"
-         "and the databases: the system schema (default KVSYSTEM) and one schema per\n"
+         "and the databases: the system schema KVSYSTEM and one schema per\n"
          "--tenant, created from DIR/<engine>/system.sql and tenant.sql and then filled\n"
          "with the data files in the order given, each in one transaction. An existing\n"
          "installation is rebuilt: its schemas are dropped and created anew.\n"
@@ -153,7 +152,8 @@ std::string InstallUsage() {
          "                      <(command)); either keeps it out of the process list,\n"
          "                      where a password given as PASS is visible to every user\n"
          "--schema-dir DIR   the folder with sqlite/ and postgres/ (default: the folder\n"
-         "                   \"schema\" next to the program or above it)\n"
+         "                   \"schema\" or \"share/korvantis/schema\" next to the program\n"
+         "                   or above it, as in a source tree or an installed PREFIX)\n"
          "\n"
          "Exit status 0 on success, 1 with a message on standard error otherwise.\n";
 }
@@ -164,8 +164,10 @@ std::string FindSchemaDir(const std::string& start) {
   fs::path dir = fs::absolute(start, ec);
   if (ec) return "";
   while (true) {
-    const fs::path candidate = dir / "schema";
-    if (fs::is_regular_file(candidate / "sqlite" / "system.sql", ec)) return candidate.string();
+    // A source tree has schema/ at its top; an installed program in
+    // PREFIX/bin has it in PREFIX/share/korvantis.
+    for (const fs::path& candidate : {dir / "schema", dir / "share" / "korvantis" / "schema"})
+      if (fs::is_regular_file(candidate / "sqlite" / "system.sql", ec)) return candidate.string();
     if (!dir.has_parent_path() || dir.parent_path() == dir) return "";
     dir = dir.parent_path();
   }

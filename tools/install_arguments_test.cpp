@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,8 +15,7 @@ namespace {
 TEST(InstallArgumentsTest, TakesEveryOptionInAnyOrder) {
   const std::vector<std::string> args = {"--tenant", "MND01", "/inst", "--service", "sqlite", "--login", "demo",
                                          "--password=secret", "--tenant=MND02", "--data", "a.sql", "--data=b.sql",
-                                         "--system-schema", "KVSYS", "--schema-dir", "/src/schema", "--today",
-                                         "2024-03-01"};
+                                         "--schema-dir", "/src/schema", "--today", "2024-03-01"};
   InstallCommand command;
   std::string error;
   ASSERT_EQ(ParseInstallArguments(args, &command, &error), InstallStatus::kOk) << error;
@@ -27,7 +27,6 @@ TEST(InstallArgumentsTest, TakesEveryOptionInAnyOrder) {
   EXPECT_EQ(o.password, "secret");
   EXPECT_EQ(o.tenants, (std::vector<std::string>{"MND01", "MND02"}));
   EXPECT_EQ(o.data_files, (std::vector<std::string>{"a.sql", "b.sql"}));
-  EXPECT_EQ(o.system_schema, "KVSYS");
   EXPECT_EQ(o.schema_dir, "/src/schema");
   ASSERT_TRUE(o.today.has_value());
   EXPECT_EQ(FormatIsoDate(*o.today), "2024-03-01");
@@ -40,7 +39,6 @@ TEST(InstallArgumentsTest, DefaultsLeaveSchemaDirAndDateOpen) {
                                   &command, &error),
             InstallStatus::kOk)
       << error;
-  EXPECT_EQ(command.options.system_schema, "KVSYSTEM");
   EXPECT_TRUE(command.options.schema_dir.empty());
   EXPECT_TRUE(command.options.data_files.empty());
   EXPECT_FALSE(command.options.today.has_value());
@@ -107,6 +105,12 @@ TEST(InstallArgumentsTest, FindSchemaDirLooksUpwards) {
   EXPECT_EQ(FindSchemaDir(source + "/tools"), source + "/schema");
   EXPECT_EQ(FindSchemaDir(source + "/schema/demo"), source + "/schema");
   EXPECT_EQ(FindSchemaDir("/proc"), "");
+  // An installed program: PREFIX/bin and PREFIX/share/korvantis/schema.
+  config::testing::ScratchDir prefix;
+  std::filesystem::create_directories(prefix.Path("share/korvantis/schema/sqlite"));
+  std::filesystem::create_directories(prefix.Path("bin"));
+  prefix.Write("share/korvantis/schema/sqlite/system.sql", "");
+  EXPECT_EQ(FindSchemaDir(prefix.Path("bin")), prefix.Path("share/korvantis/schema"));
 }
 
 // The password off the command line: "--password -" reads the first line

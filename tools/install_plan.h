@@ -40,9 +40,15 @@ std::string StatementExcerpt(const ScriptStatement& statement);
 // attached under their names.
 InstallStatus InstallOnSqlite(const std::string& folder, const InstallPlan& plan, std::string* error);
 
+// Moves the plan's database files from the folder they were built in into
+// the installation's folder, replacing files of the same names and removing
+// their journals.
+InstallStatus MoveSqliteDatabases(const std::string& from, const std::string& to, const InstallPlan& plan,
+                                  std::string* error);
+
 // PostgreSQL: drops and creates one schema per plan schema (its name in lower
-// case), runs its DDL with search_path set to it, then each data script in
-// one transaction. Connects with the URI and login and password as user and
+// case), runs its DDL with search_path set to it, then each data script, all
+// in one transaction: a build that fails leaves the server as it was. Connects with the URI and login and password as user and
 // password, client encoding UTF8.
 InstallStatus InstallOnPostgres(const std::string& uri, const std::string& login,
                                 const std::string& password, const InstallPlan& plan,

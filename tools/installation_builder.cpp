@@ -12,6 +12,7 @@
 #include "db/sqlhlp.h"
 #include "tools/ini_editor.h"
 #include "tools/install_plan.h"
+#include "tools/install_scratch.h"
 #include "tools/sql_script.h"
 
 namespace kv::tools {
@@ -23,7 +24,6 @@ namespace fs = std::filesystem;
 constexpr size_t kMaxConnectText = db::kConnectTextWidth - 1;
 // A tenant's schema name is fetched into a field of 20 characters.
 constexpr size_t kMaxTenantName = 20;
-constexpr size_t kMaxSchemaName = 30;
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
@@ -65,16 +65,11 @@ InstallStatus CheckOptions(const InstallationOptions& o, const std::string& serv
              " characters; the tool takes at most " + std::to_string(kMaxConnectText);
     return InstallStatus::kBadArgument;
   }
-  if (!IsSchemaName(o.system_schema, kMaxSchemaName)) {
-    *error = "bad system schema name \"" + o.system_schema +
-             "\": letters, digits and _, a letter first, at most 30 characters";
-    return InstallStatus::kBadArgument;
-  }
   if (o.tenants.empty()) {
     *error = "no tenant given";
     return InstallStatus::kBadArgument;
   }
-  std::vector<std::string> seen = {db::ToAsciiUpper(o.system_schema)};
+  std::vector<std::string> seen = {kSystemSchema};
   for (const std::string& tenant : o.tenants) {
     if (!IsSchemaName(tenant, kMaxTenantName)) {
       *error = "bad tenant name \"" + tenant + "\": letters, digits and _, a letter first, at most 20 characters";
@@ -173,7 +168,7 @@ InstallStatus MakePlan(const InstallationOptions& o, const std::string& engine_d
   if (status == InstallStatus::kOk)
     status = ReadScript("schema file", tenant_ddl, nullptr, &tenant_statements, error);
   if (status != InstallStatus::kOk) return status;
-  plan->schemas.push_back({db::ToAsciiUpper(o.system_schema), system_ddl, system_statements});
+  plan->schemas.push_back({kSystemSchema, system_ddl, system_statements});
   for (const std::string& tenant : o.tenants) plan->schemas.push_back({db::ToAsciiUpper(tenant), tenant_ddl, tenant_statements});
   const LocalDate today = o.today ? *o.today : TodayLocal();
   for (const std::string& path : o.data_files) {
@@ -185,16 +180,8 @@ InstallStatus MakePlan(const InstallationOptions& o, const std::string& engine_d
   return InstallStatus::kOk;
 }
 
-InstallStatus CreateFolder(const fs::path& folder, std::string* error) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) {
-    *error = "cannot create " + folder.string() + ": " + ec.message();
-    return InstallStatus::kFileError;
-  }
-  return InstallStatus::kOk;
-}
-
+// Writes the four entries into ini, a copy of the installation's file
+// (or an empty file for a new installation).
 InstallStatus WriteIni(const fs::path& ini, const InstallationOptions& o, const std::string& service,
                        std::string* error) {
   // The tool drops the last character of the SCHEMA value when it reads it.
@@ -205,7 +192,7 @@ InstallStatus WriteIni(const fs::path& ini, const InstallationOptions& o, const 
       {"LOGIN", o.login},
       {"PASS", o.password},
       {"NET8", service},
-      {"SCHEMA", o.system_schema + "."},
+      {"SCHEMA", std::string(kSystemSchema) + "."},
   };
   for (const auto& entry : kEntries) {
     std::string why;
@@ -249,22 +236,50 @@ InstallStatus BuildInstallation(const InstallationOptions& options, std::string*
     *error = "bad installation root " + options.root + ": " + ec.message();
     return InstallStatus::kFileError;
   }
+  // Everything is built beside its place and moved there at the end; until
+  // then a failure takes back what the build made.
+  InstallScratch scratch;
+  const fs::path files_dir = root / "files";
   const fs::path run_dir = root / "work" / "run";
-  status = CreateFolder(root / "files", error);
-  if (status == InstallStatus::kOk) status = CreateFolder(run_dir, error);
+  const fs::path ini = files_dir / "velastrom.ini";
+  fs::path new_ini;
+  status = scratch.CreateFolders(files_dir, error);
+  if (status == InstallStatus::kOk) status = scratch.CreateFolders(run_dir, error);
+  if (status == InstallStatus::kOk) status = scratch.MakeTempFile(files_dir, "velastrom.ini", &new_ini, error);
+  if (status != InstallStatus::kOk) return status;
+  // A rebuild keeps the file's other entries.
+  if (fs::exists(ini, ec)) {
+    fs::copy_file(ini, new_ini, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+      *error = "cannot copy " + ini.string() + ": " + ec.message();
+      return InstallStatus::kFileError;
+    }
+  }
+  status = WriteIni(new_ini, options, service, error);
   if (status != InstallStatus::kOk) return status;
 
   if (sqlite) {
     // The engine resolves a relative folder from the working directory.
     const fs::path folder(service.substr(7));
     const fs::path resolved = (folder.is_absolute() ? folder : run_dir / folder).lexically_normal();
-    status = InstallOnSqlite(resolved.string(), plan, error);
+    fs::path building;
+    status = scratch.CreateFolders(resolved, error);
+    if (status == InstallStatus::kOk) status = scratch.MakeTempFolder(resolved, ".korvantis-install", &building, error);
+    if (status == InstallStatus::kOk) status = InstallOnSqlite(building.string(), plan, error);
+    if (status == InstallStatus::kOk)
+      status = MoveSqliteDatabases(building.string(), resolved.string(), plan, error);
   } else {
     status = InstallOnPostgres(service, options.login, options.password, plan, error);
   }
   if (status != InstallStatus::kOk) return status;
-  // Written last, so that an installation with an ini has its databases.
-  return WriteIni(root / "files" / "velastrom.ini", options, service, error);
+  // Last, so that an installation with an ini has its databases.
+  fs::rename(new_ini, ini, ec);
+  if (ec) {
+    *error = "cannot move " + new_ini.string() + " to " + ini.string() + ": " + ec.message();
+    return InstallStatus::kFileError;
+  }
+  scratch.Keep();
+  return InstallStatus::kOk;
 }
 
 }  // namespace kv::tools

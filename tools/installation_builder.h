@@ -27,7 +27,8 @@ enum class InstallStatus {
 
 // With --service sqlite: the database folder ROOT/db, seen from ROOT/work/run.
 inline constexpr char kDefaultSqliteService[] = "sqlite:../../db";
-inline constexpr char kDefaultSystemSchema[] = "KVSYSTEM";
+// The system schema: the tool's statements name it KvSystem.
+inline constexpr char kSystemSchema[] = "KVSYSTEM";
 
 struct InstallationOptions {
   std::string root;
@@ -36,7 +37,6 @@ struct InstallationOptions {
   std::string service;
   std::string login;
   std::string password;
-  std::string system_schema = kDefaultSystemSchema;
   std::vector<std::string> tenants;
   std::vector<std::string> data_files;
   // The folder that holds sqlite/ and postgres/, each with system.sql and
@@ -54,8 +54,10 @@ std::string EffectiveService(const std::string& service);
 // Builds the installation. Reads every script before it touches a database,
 // so that a missing file leaves the databases alone. An existing
 // installation at the root is rebuilt: its schemas are dropped and created
-// anew, its ini entries overwritten. Each data file runs in one transaction;
-// a refused statement undoes its file and ends the build. On failure *error
+// anew, its ini entries overwritten. The databases are built beside their
+// place (SQLite) or in one transaction (PostgreSQL) and the ini beside its
+// file; a build that fails anywhere leaves nothing behind and an existing
+// installation as it was. On failure *error
 // says what failed, where, and the engine's message. Prints nothing.
 InstallStatus BuildInstallation(const InstallationOptions& options, std::string* error);
 

@@ -424,7 +424,17 @@ TEST(SqliteInstallTest, RebuildReplacesTheDatabasesAndTheEntries) {
   EXPECT_EQ(lines, 8);  // four entries of two lines, none added twice
 }
 
-TEST(SqliteInstallTest, RefusedStatementUndoesItsDataFileOnly) {
+std::vector<std::string> FolderEntries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A refused statement in the last data file: a new installation leaves no
+// trace, not even its database folder outside the root; a rebuild leaves
+// the working installation as it was.
+TEST(SqliteInstallTest, FailedBuildLeavesNothingBehindAndAnOldInstallationAsItWas) {
   TempFolder temp;
   const std::string good = temp.path() + "/good.sql";
   const std::string bad = temp.path() + "/bad.sql";
@@ -432,13 +442,28 @@ TEST(SqliteInstallTest, RefusedStatementUndoesItsDataFileOnly) {
   WriteFile(bad,
             "INSERT INTO KvSystem.Kvs114Tsm (TsmNam) VALUES ('T1');\n"
             "INSERT INTO KvSystem.Kvs114Tsm (TsmNam, TsmNope) VALUES ('T2', 1);\n");
+  const std::string dbs = temp.path() + "/dbs/inst";
   InstallationOptions o = DemoOptions(temp.path() + "/root");
+  o.service = "sqlite:" + dbs;
   o.tenants = {"MND01"};
   o.data_files = {good, bad};
   std::string error;
   EXPECT_EQ(BuildInstallation(o, &error), InstallStatus::kSqlError);
   EXPECT_NE(error.find(bad + ":2: "), std::string::npos) << error;
-  Db db = OpenDb(temp.path() + "/root/db/KVSYSTEM.sqlite");
+  EXPECT_FALSE(std::filesystem::exists(temp.path() + "/root"));
+  EXPECT_FALSE(std::filesystem::exists(temp.path() + "/dbs"));
+
+  o.data_files = {good};
+  ASSERT_EQ(BuildInstallation(o, &error), InstallStatus::kOk) << error;
+  o.data_files = {good, bad};
+  o.password = "changed";
+  EXPECT_EQ(BuildInstallation(o, &error), InstallStatus::kSqlError);
+  EXPECT_EQ(FolderEntries(temp.path() + "/root/files"), std::vector<std::string>{"velastrom.ini"});
+  EXPECT_EQ(FolderEntries(dbs), (std::vector<std::string>{"KVSYSTEM.sqlite", "MND01.sqlite"}));
+  config::ConfigReadResult result;
+  config::ReadConfigValue("", "PASS", 0, (temp.path() + "/root/files/velastrom.ini").c_str(), &result);
+  EXPECT_STREQ(result.ConfigValue, DemoOptions("").password.c_str());
+  Db db = OpenDb(dbs + "/KVSYSTEM.sqlite");
   EXPECT_EQ(Query(db.get(), "SELECT count(*) FROM Kvs112Mnd"), "1");
   EXPECT_EQ(Query(db.get(), "SELECT count(*) FROM Kvs114Tsm"), "0");
 }
@@ -549,10 +574,6 @@ TEST(SqliteInstallTest, ReportsWhatFailedAndWhere) {
        [](InstallationOptions& o, const std::string&) { o.tenants = {"KvSystem"}; },
        InstallStatus::kBadArgument,
        {"\"KvSystem\" given twice"}},
-      {"system schema name with a dot",
-       [](InstallationOptions& o, const std::string&) { o.system_schema = "KV.SYSTEM"; },
-       InstallStatus::kBadArgument,
-       {"bad system schema name"}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -745,19 +766,31 @@ TEST_F(PostgresInstallTest, RebuildDropsTheOldSchemas) {
   EXPECT_EQ(PgQuery(conn.get(), "SELECT count(*) FROM kvsystem.Kvs301Asw"), "34");
 }
 
-TEST_F(PostgresInstallTest, RefusedStatementUndoesItsDataFile) {
-  const std::string bad = root_.path() + "/bad.sql";
+// A refused statement: a new installation creates no schema and no folder;
+// a rebuild leaves the working installation's schemas as they were.
+TEST_F(PostgresInstallTest, FailedBuildLeavesNothingBehindAndAnOldInstallationAsItWas) {
+  TempFolder scripts;
+  const std::string bad = scripts.path() + "/bad.sql";
   WriteFile(bad,
             "INSERT INTO KvSystem.Kvs112Mnd (MndNum) VALUES (1);\n"
             "INSERT INTO KvSystem.Kvs000Xyz (a) VALUES (1);\n");
   InstallationOptions o = Options();
-  o.data_files = {bad};
+  o.root = root_.path() + "/inst";
+  o.data_files.push_back(bad);
   std::string error;
   EXPECT_EQ(BuildInstallation(o, &error), InstallStatus::kSqlError);
   EXPECT_NE(error.find(bad + ":2: "), std::string::npos) << error;
   EXPECT_NE(error.find("kvsystem.kvs000xyz"), std::string::npos) << error;
+  EXPECT_FALSE(std::filesystem::exists(o.root));
   Conn conn = Open();
-  EXPECT_EQ(PgQuery(conn.get(), "SELECT count(*) FROM kvsystem.Kvs112Mnd"), "0");
+  EXPECT_EQ(PgQuery(conn.get(), "SELECT count(*) FROM pg_namespace WHERE nspname IN ('kvsystem', 'mnd01')"), "0");
+
+  o.data_files.pop_back();
+  ASSERT_EQ(BuildInstallation(o, &error), InstallStatus::kOk) << error;
+  o.data_files.push_back(bad);
+  EXPECT_EQ(BuildInstallation(o, &error), InstallStatus::kSqlError);
+  EXPECT_EQ(PgQuery(conn.get(), "SELECT count(*) FROM kvsystem.Kvs301Asw"), "34");
+  EXPECT_EQ(FolderEntries(o.root + "/files"), std::vector<std::string>{"velastrom.ini"});
 }
 
 TEST_F(PostgresInstallTest, WrongPasswordIsRefused) {

@@ -40,11 +40,7 @@ int main(int argc, char** argv) {
   }
   if (command.options.schema_dir.empty()) {
     command.options.schema_dir = kv::tools::FindSchemaDir(ProgramDir(argv[0]));
-    if (kv::tools::ReadInstallPassword(&command, std::cin, &error) != kv::tools::InstallStatus::kOk) {
-    std::fprintf(stderr, "korvantis-install: %s\n", error.c_str());
-    return 1;
-  }
-  if (command.options.schema_dir.empty()) {
+    if (command.options.schema_dir.empty()) {
       std::fprintf(stderr, "korvantis-install: no folder schema/ found near the program; use --schema-dir\n");
       return 1;
     }

@@ -129,15 +129,15 @@ InstallStatus InstallOnPostgres(const std::string& uri, const std::string& login
   }
   PQsetNoticeProcessor(conn.get(), IgnoreNotice, nullptr);
   PGconn* c = conn.get();
-  InstallStatus status = InTransaction(
-      c, "schemas", [&](std::string* e) { return CreateSchemas(c, plan, e); }, error);
-  for (const DataScript& script : plan.data) {
-    if (status != InstallStatus::kOk) break;
-    status = InTransaction(
-        c, script.path, [&](std::string* e) { return RunStatements(c, script.path, script.statements, e); },
-        error);
-  }
-  return status;
+  return InTransaction(
+      c, "installation",
+      [&](std::string* e) {
+        if (CreateSchemas(c, plan, e) != 0) return -1;
+        for (const DataScript& script : plan.data)
+          if (RunStatements(c, script.path, script.statements, e) != 0) return -1;
+        return 0;
+      },
+      error);
 }
 
 }  // namespace kv::tools

@@ -137,6 +137,26 @@ InstallStatus AttachNamedSchemas(sqlite3* db, const std::string& folder, const I
 
 }  // namespace
 
+InstallStatus MoveSqliteDatabases(const std::string& from, const std::string& to, const InstallPlan& plan,
+                                  std::string* error) {
+  for (const SchemaScript& schema : plan.schemas) {
+    const std::string source = from + "/" + schema.name + ".sqlite";
+    const std::string target = to + "/" + schema.name + ".sqlite";
+    // An old file's journal must not meet the new file.
+    if (!RemoveDatabaseFiles(target, error)) return InstallStatus::kFileError;
+    for (const char* suffix : {"", "-wal"}) {
+      std::error_code ec;
+      if (!std::filesystem::exists(source + suffix, ec)) continue;
+      std::filesystem::rename(source + suffix, target + suffix, ec);
+      if (ec) {
+        *error = "cannot move " + source + suffix + " to " + target + suffix + ": " + ec.message();
+        return InstallStatus::kFileError;
+      }
+    }
+  }
+  return InstallStatus::kOk;
+}
+
 InstallStatus InstallOnSqlite(const std::string& folder, const InstallPlan& plan, std::string* error) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
