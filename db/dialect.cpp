@@ -13,14 +13,6 @@ namespace {
 
 constexpr int kInvalidSql = -900;
 
-bool StartsWithNoCase(std::string_view s, std::size_t pos, std::string_view lower_word) {
-  if (s.size() - pos < lower_word.size()) return false;
-  for (std::size_t i = 0; i < lower_word.size(); ++i) {
-    if (AsciiLower(s[pos + i]) != lower_word[i]) return false;
-  }
-  return true;
-}
-
 // 'YYYY-MM-DD HH:MM:SS': the pinned SYSDATE goes into the text as a literal,
 // so nothing but digits and separators may reach it.
 bool IsCanonicalTimestamp(std::string_view s) {
@@ -654,14 +646,6 @@ int TranslateStatement(std::string_view oracle_text, const DialectOptions& optio
   const int rc = TranslateText(oracle_text, options, out);
   if (rc != 0) *out = TranslatedStatement{};
   return rc;
-}
-
-bool IsPlainIdentifier(std::string_view name) {
-  if (name.empty() || name.size() > 30 || !IsAsciiLetter(name[0])) return false;
-  for (char c : name) {
-    if (!IsAsciiLetter(c) && !IsAsciiDigit(c) && c != '_' && c != '$' && c != '#') return false;
-  }
-  return true;
 }
 
 }  // namespace kv::db

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "db/identifier.h"
+
 namespace kv::db {
 
 enum class DialectFlavor { kSqlite, kPostgres };
@@ -56,9 +58,6 @@ inline constexpr int kMaxParenthesisDepth = 200;
 // not a list of :bN[:bN] pairs.
 int TranslateStatement(std::string_view oracle_text, const DialectOptions& options,
                        TranslatedStatement* out);
-
-// Letters, digits, '_', '$' and '#', at most 30 characters, a letter first.
-bool IsPlainIdentifier(std::string_view name);
 
 }  // namespace kv::db
 
