@@ -16,7 +16,6 @@ enum class DialectFlavor { kSqlite, kPostgres };
 enum class StatementKind {
   kSelect,       // SELECT, with or without into clause
   kInsert,
-  kUpdate,
   kDelete,
   kSavepoint,    // "savepoint X"
   kRollbackTo,   // "rollback  to X"
@@ -27,8 +26,8 @@ enum class StatementKind {
 // Statements that change data or mark a point to return to: the first of
 // them after a commit opens the transaction.
 inline bool IsWriteStatement(StatementKind k) {
-  return k == StatementKind::kInsert || k == StatementKind::kUpdate ||
-         k == StatementKind::kDelete || k == StatementKind::kSavepoint;
+  return k == StatementKind::kInsert || k == StatementKind::kDelete ||
+         k == StatementKind::kSavepoint;
 }
 
 struct DialectOptions {

@@ -58,7 +58,7 @@ class Engine {
   // first appearance outside the into clause. For a SELECT, result receives
   // the width of the select list and at most max_rows rows (all when
   // max_rows < 0); the code is 0 even when there is no row, the caller
-  // decides what an empty result means. A DELETE or UPDATE that touches no
+  // decides what an empty result means. A DELETE that removes no
   // row gives 1403. "ALTER SESSION SET CURRENT_SCHEMA=X" switches the current
   // schema (-1435 when X does not exist or is not a plain identifier; the
   // session then stays where it was).

@@ -15,7 +15,7 @@ namespace kv::db {
 namespace {
 
 bool ChangesRows(StatementKind k) {
-  return k == StatementKind::kInsert || k == StatementKind::kUpdate || k == StatementKind::kDelete;
+  return k == StatementKind::kInsert || k == StatementKind::kDelete;
 }
 
 // The inputs as a driver takes them: text in UTF-8, a number with its text.

@@ -31,7 +31,7 @@ struct DriverValue {
 struct DriverResult {
   int columns = 0;                              // SELECT: width of the select list
   std::vector<std::vector<DriverValue>> rows;   // SELECT: the rows read
-  std::int64_t changed = 0;                     // INSERT, UPDATE, DELETE: rows touched
+  std::int64_t changed = 0;                     // INSERT, DELETE: rows touched
 };
 
 class EngineDriver {

@@ -37,7 +37,7 @@ class SqlSession {
  public:
   explicit SqlSession(std::unique_ptr<Engine> engine);
 
-  // INSERT, UPDATE, DELETE, SAVEPOINT, ROLLBACK TO, and the schema switch.
+  // INSERT, DELETE, SAVEPOINT, ROLLBACK TO, and the schema switch.
   [[nodiscard]] int Execute(std::string_view text, std::span<const HostVar> inputs);
   [[nodiscard]] int Execute(std::string_view text, std::initializer_list<HostVar> inputs = {}) {
     return Execute(text, std::span<const HostVar>(inputs.begin(), inputs.size()));
