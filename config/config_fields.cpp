@@ -1,24 +1,17 @@
 #include "config/config_fields.h"
 
 #include <cstring>
+#include <string_view>
+
+#include "db/ascii.h"
+#include "db/fixed_field.h"
 
 namespace kv::config {
 
 namespace {
 
-// Copies at most limit characters of [begin, end) into out (limit + 1
-// bytes); returns whether it had to cut.
-bool CopyField(const char* begin, const char* end, char* out, std::size_t limit) {
-  std::size_t length = static_cast<std::size_t>(end - begin);
-  const bool cut = length > limit;
-  if (cut) length = limit;
-  std::memcpy(out, begin, length);
-  out[length] = '\0';
-  return cut;
-}
-
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+std::string_view Between(const char* begin, const char* end) {
+  return std::string_view(begin, static_cast<std::size_t>(end - begin));
 }
 
 }  // namespace
@@ -32,7 +25,7 @@ void SplitHeaderLine(const char* header, ConfigEntryFields* fields) {
   const char* second = first == nullptr ? nullptr : std::strchr(first + 1, ';');
   fields->header_short = second == nullptr;
   if (second != nullptr) {
-    fields->group_cut = CopyField(first + 1, second, fields->group, kFieldLimit);
+    fields->group_cut = db::CopyText(fields->group, kFieldLimit + 1, Between(first + 1, second));
   }
 }
 
@@ -43,7 +36,7 @@ void SplitValueLine(const char* value_line, ConfigEntryFields* fields) {
 
   const char* number_end = first == nullptr ? end : first;
   char number_text[kNumberFieldLimit + 1];
-  fields->number_cut = CopyField(value_line, number_end, number_text, kNumberFieldLimit);
+  fields->number_cut = db::CopyText(number_text, kNumberFieldLimit + 1, Between(value_line, number_end));
   fields->number = ConvertConfigNumber(number_text, kNumberFieldLimit);
 
   fields->value_line_short = second == nullptr;
@@ -52,15 +45,15 @@ void SplitValueLine(const char* value_line, ConfigEntryFields* fields) {
   fields->key_cut = false;
   fields->value_cut = false;
   if (second != nullptr) {
-    fields->key_cut = CopyField(first + 1, second, fields->key, kFieldLimit);
-    fields->value_cut = CopyField(second + 1, end, fields->value, kFieldLimit);
+    fields->key_cut = db::CopyText(fields->key, kFieldLimit + 1, Between(first + 1, second));
+    fields->value_cut = db::CopyText(fields->value, kFieldLimit + 1, Between(second + 1, end));
   }
 }
 
 std::int32_t ConvertConfigNumber(const char* text, std::size_t length) {
   constexpr std::int64_t kMax = 2147483647;
   std::size_t i = 0;
-  while (i < length && text[i] != '\0' && IsSpace(text[i])) ++i;
+  while (i < length && text[i] != '\0' && db::IsAsciiSpace(text[i])) ++i;
   bool negative = false;
   if (i < length && (text[i] == '+' || text[i] == '-')) {
     negative = text[i] == '-';

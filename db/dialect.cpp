@@ -13,14 +13,6 @@ namespace {
 
 constexpr int kInvalidSql = -900;
 
-bool StartsWithNoCase(std::string_view s, std::size_t pos, std::string_view lower_word) {
-  if (s.size() - pos < lower_word.size()) return false;
-  for (std::size_t i = 0; i < lower_word.size(); ++i) {
-    if (AsciiLower(s[pos + i]) != lower_word[i]) return false;
-  }
-  return true;
-}
-
 // 'YYYY-MM-DD HH:MM:SS': the pinned SYSDATE goes into the text as a literal,
 // so nothing but digits and separators may reach it.
 bool IsCanonicalTimestamp(std::string_view s) {
@@ -42,11 +34,11 @@ bool IsOtherDateOperator(const SqlToken& t) {
   return IsOp(t, "*") || IsOp(t, "/") || IsOp(t, "||");
 }
 
-// Words that end the table list of a FROM clause, or the table of an UPDATE.
+// Words that end the table list of a FROM clause.
 bool EndsTableList(const SqlToken& t) {
   static constexpr std::string_view kWords[] = {"where", "order", "group",   "having",
                                                 "union", "minus", "intersect", "connect",
-                                                "start", "for",   "set"};
+                                                "start", "for"};
   if (t.kind != SqlTokenKind::kIdent) return false;
   for (std::string_view w : kWords) {
     if (TokenIs(t, w)) return true;
@@ -122,7 +114,7 @@ AlterParse ParseAlterSchema(std::string_view text, std::string* name) {
 }
 
 // Translates the statements that carry SQL beyond their keywords: SELECT,
-// INSERT, UPDATE, DELETE.
+// INSERT, DELETE.
 class Translator {
  public:
   Translator(const std::vector<SqlToken>& tokens, const DialectOptions& options)
@@ -250,10 +242,6 @@ int Translator::Translate(StatementKind kind, std::string* sql) {
       ++pos;
       if (pos >= n || t_[pos].kind != SqlTokenKind::kIdent) return kInvalidSql;
       rc = TranslateTableName(&pos, n, &out);
-      break;
-    case StatementKind::kUpdate:
-      out = t_[0].text;
-      rc = TranslateTableList(&pos, n, &out);
       break;
     case StatementKind::kDelete:
       out = t_[0].text;
@@ -594,7 +582,7 @@ int TranslateTransactionControl(const std::vector<SqlToken>& t, StatementKind ki
 bool KindOfVerb(const SqlToken& verb, StatementKind* kind) {
   static constexpr std::pair<std::string_view, StatementKind> kVerbs[] = {
       {"select", StatementKind::kSelect},       {"insert", StatementKind::kInsert},
-      {"update", StatementKind::kUpdate},       {"delete", StatementKind::kDelete},
+      {"delete", StatementKind::kDelete},
       {"savepoint", StatementKind::kSavepoint}, {"rollback", StatementKind::kRollbackTo},
       {"commit", StatementKind::kCommit}};
   if (verb.kind != SqlTokenKind::kIdent) return false;
@@ -654,14 +642,6 @@ int TranslateStatement(std::string_view oracle_text, const DialectOptions& optio
   const int rc = TranslateText(oracle_text, options, out);
   if (rc != 0) *out = TranslatedStatement{};
   return rc;
-}
-
-bool IsPlainIdentifier(std::string_view name) {
-  if (name.empty() || name.size() > 30 || !IsAsciiLetter(name[0])) return false;
-  for (char c : name) {
-    if (!IsAsciiLetter(c) && !IsAsciiDigit(c) && c != '_' && c != '$' && c != '#') return false;
-  }
-  return true;
 }
 
 }  // namespace kv::db

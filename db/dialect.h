@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "db/identifier.h"
+
 namespace kv::db {
 
 enum class DialectFlavor { kSqlite, kPostgres };
@@ -14,7 +16,6 @@ enum class DialectFlavor { kSqlite, kPostgres };
 enum class StatementKind {
   kSelect,       // SELECT, with or without into clause
   kInsert,
-  kUpdate,
   kDelete,
   kSavepoint,    // "savepoint X"
   kRollbackTo,   // "rollback  to X"
@@ -25,8 +26,8 @@ enum class StatementKind {
 // Statements that change data or mark a point to return to: the first of
 // them after a commit opens the transaction.
 inline bool IsWriteStatement(StatementKind k) {
-  return k == StatementKind::kInsert || k == StatementKind::kUpdate ||
-         k == StatementKind::kDelete || k == StatementKind::kSavepoint;
+  return k == StatementKind::kInsert || k == StatementKind::kDelete ||
+         k == StatementKind::kSavepoint;
 }
 
 struct DialectOptions {
@@ -56,9 +57,6 @@ inline constexpr int kMaxParenthesisDepth = 200;
 // not a list of :bN[:bN] pairs.
 int TranslateStatement(std::string_view oracle_text, const DialectOptions& options,
                        TranslatedStatement* out);
-
-// Letters, digits, '_', '$' and '#', at most 30 characters, a letter first.
-bool IsPlainIdentifier(std::string_view name);
 
 }  // namespace kv::db
 

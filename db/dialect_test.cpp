@@ -208,10 +208,6 @@ const VariantCase kVariants[] = {
      StatementKind::kInsert, 1, 0,
      "insert into \"MND01\".Kvs300Pnr (PnrNum,PnrSal) values (?1,'x')",
      "insert into \"mnd01\".Kvs300Pnr (PnrNum,PnrSal) values ($1,'x')"},
-    {"update Kvs300Pnr set PnrSal=:b0 where PnrNum=:b1", "Mnd01", "",
-     StatementKind::kUpdate, 2, 0,
-     "update \"MND01\".Kvs300Pnr set PnrSal=?1 where PnrNum=?2",
-     "update \"mnd01\".Kvs300Pnr set PnrSal=$1 where PnrNum=$2"},
     {"delete Kvs300Pnr where PnrNum=:b0", "Mnd01", "",
      StatementKind::kDelete, 1, 0,
      "delete FROM \"MND01\".Kvs300Pnr where PnrNum=?1",
@@ -342,7 +338,8 @@ TEST(DialectTest, RefusesWhatItCannotTranslate) {
       {"select PnrNum from Kvs300Pnr where PnrSal=: b0", "", ""},
       {"select PnrNum from", "", ""},
       {"select PnrNum from Kvs300Pnr join Kvs332Urv on PnrNum=UrvPnr", "", ""},
-      // Statement kinds.
+      // Statement kinds: the tool never updates a row.
+      {"update Kvs300Pnr set PnrSal=:b0 where PnrNum=:b1", "Mnd01", ""},
       {"merge into Kvs300Pnr using Kvs332Urv on (PnrNum=UrvPnr)", "", ""},
       {"drop table Kvs300Pnr", "", ""},
       {"rollback", "", ""},
@@ -441,33 +438,6 @@ TEST(DialectTest, BoundsTheNestingOfParentheses) {
       EXPECT_EQ(TranslateStatement(c.oracle, options, &out), c.rc);
       EXPECT_EQ(out.sql, c.sql);
     }
-  }
-}
-
-TEST(DialectTest, IsPlainIdentifier) {
-  struct Case {
-    const char* name;
-    bool plain;
-  };
-  const Case kCases[] = {
-      {"KVSYSTEM", true},
-      {"Mnd_01$#", true},
-      {"a", true},
-      {"abcdefghijklmnopqrstuvwxyz0123", true},   // 30 characters
-      {"abcdefghijklmnopqrstuvwxyz01234", false}, // 31 characters
-      {"", false},
-      {"1Mnd", false},
-      {"_Mnd", false},
-      {"Mnd 01", false},
-      {"Mnd-01", false},
-      {"Mnd'01", false},
-      {"Mnd\"01", false},
-      {"Mnd.01", false},
-      {"M\xC3\xBCnd", false},  // a letter outside ASCII
-  };
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(IsPlainIdentifier(c.name), c.plain);
   }
 }
 

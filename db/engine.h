@@ -1,7 +1,7 @@
-// The interface between the SQL runtime and one database engine. An engine
-// receives the tool's statement texts as they stand (Oracle dialect, :bN
-// placeholders, the into clause of a single-row select) and runs them on its
-// database; it maps every outcome to the status codes of sql_status.h.
+// The interface between the SQL runtime and the database: one statement text
+// in, one status code out. The runtime (sql_runtime.h) talks to it; EngineCore
+// (engine_core.h) is what stands behind it, over one engine driver per
+// database (engine_driver.h). Tests wrap it to inject faults.
 #ifndef KORVANTIS_DB_ENGINE_H_
 #define KORVANTIS_DB_ENGINE_H_
 
@@ -19,6 +19,13 @@ namespace kv::db {
 // notation, dates as 'YYYY-MM-DD HH:MM:SS'; nullopt for NULL.
 using SqlValue = std::optional<std::string>;
 using SqlRow = std::vector<SqlValue>;
+
+// What a SELECT delivers: the width of its select list (known even when no
+// row came back) and its rows.
+struct ResultSet {
+  int columns = 0;
+  std::vector<SqlRow> rows;
+};
 
 // One input value. Texts are Windows-1252; an empty text never reaches an
 // engine (the runtime binds it as NULL, as Oracle stores it).
@@ -48,14 +55,15 @@ class Engine {
   virtual ~Engine() = default;
 
   // Runs one statement. The inputs bind the placeholders in the order of their
-  // first appearance outside the into clause. For a SELECT, rows receives at
-  // most max_rows rows (all when max_rows < 0) and the result is 0 even when
-  // there is none; the caller decides what an empty result means. A DELETE or
-  // UPDATE that touches no row gives 1403. "ALTER SESSION SET
-  // CURRENT_SCHEMA=X" switches the current schema (-1435 when X does not exist
-  // or is not a plain identifier; the session then stays where it was).
-  virtual int Run(std::string_view text, std::span<const BindValue> inputs,
-                  std::vector<SqlRow>* rows, int max_rows) = 0;
+  // first appearance outside the into clause. For a SELECT, result receives
+  // the width of the select list and at most max_rows rows (all when
+  // max_rows < 0); the code is 0 even when there is no row, the caller
+  // decides what an empty result means. A DELETE that removes no
+  // row gives 1403. "ALTER SESSION SET CURRENT_SCHEMA=X" switches the current
+  // schema (-1435 when X does not exist or is not a plain identifier; the
+  // session then stays where it was).
+  virtual int Run(std::string_view text, std::span<const BindValue> inputs, ResultSet* result,
+                  int max_rows) = 0;
 
   // Ends the open transaction, if any, making its work permanent.
   virtual int Commit() = 0;
@@ -64,12 +72,18 @@ class Engine {
   // an empty text returns to the database clock. For tests.
   virtual void PinSysdate(std::string_view timestamp) = 0;
 
-  // The engine's own text for the last failure, for diagnostics.
+  // The text for the last failure, for diagnostics.
   virtual const std::string& LastErrorText() const = 0;
 };
 
-// Picks the engine by the service name: "sqlite:FOLDER" or a libpq URI
-// ("postgresql://..." or "postgres://..."); anything else gives -12154.
+// The service names of the engines: "sqlite:FOLDER", and a libpq URI
+// ("postgresql://..." or "postgres://...").
+inline bool IsSqliteService(std::string_view service) { return service.starts_with("sqlite:"); }
+inline bool IsPostgresService(std::string_view service) {
+  return service.starts_with("postgresql://") || service.starts_with("postgres://");
+}
+
+// Picks the engine by the service name; anything else gives -12154.
 int OpenEngine(const ConnectParams& params, std::unique_ptr<Engine>* engine);
 
 }  // namespace kv::db

@@ -40,25 +40,72 @@ bool ParseInt32(const std::string& text, std::int32_t* out) {
   return true;
 }
 
-// Checks that every non-NULL value fits its variable, so that a row is
-// assigned either whole or not at all.
-int CheckOutputs(const SqlRow& row, std::span<const HostVar> outputs) {
-  if (outputs.size() > row.size()) return kSqlNotInSelectList;
-  for (std::size_t i = 0; i < outputs.size(); ++i) {
-    std::int32_t unused = 0;
-    if (row[i] && outputs[i].type == HostType::kInt32 && !ParseInt32(*row[i], &unused))
-      return kSqlIntOverflow;
+// A column's value converted for its output variable, not yet stored.
+struct Converted {
+  bool null = true;
+  std::int32_t i = 0;
+  double d = 0;
+};
+
+int Convert(const SqlValue& value, const HostVar& var, Converted* out) {
+  out->null = !value;
+  if (!value) return kSqlOk;
+  switch (var.type) {
+    case HostType::kText:
+      return kSqlOk;
+    case HostType::kInt32:
+      return ParseInt32(*value, &out->i) ? kSqlOk : kSqlIntOverflow;
+    case HostType::kDouble:
+      return ParseNumber(*value, &out->d) ? kSqlOk : kSqlIntOverflow;
   }
   return kSqlOk;
 }
 
+void Store(const SqlValue& value, const Converted& c, const HostVar& var) {
+  if (var.indicator != nullptr) *var.indicator = c.null ? -1 : 0;
+  if (c.null) return;  // NULL: the variable keeps what it held
+  switch (var.type) {
+    case HostType::kText: {
+      if (var.width <= 0) return;
+      std::size_t room = static_cast<std::size_t>(var.width) - 1;
+      std::size_t n = value->size() < room ? value->size() : room;
+      char* out = static_cast<char*>(var.data);
+      std::memcpy(out, value->data(), n);
+      out[n] = '\0';
+      return;
+    }
+    case HostType::kInt32:
+      *static_cast<std::int32_t*>(var.data) = c.i;
+      return;
+    case HostType::kDouble:
+      *static_cast<double*>(var.data) = c.d;
+      return;
+  }
+}
+
+// One output per column: more outputs than columns name a column that is
+// not there, fewer leave a value with nowhere to go.
+int CheckOutputCount(int columns, std::size_t outputs, std::string* misuse) {
+  if (outputs > static_cast<std::size_t>(columns)) {
+    *misuse = "more output variables than the select list has columns";
+    return kSqlNotInSelectList;
+  }
+  if (outputs < static_cast<std::size_t>(columns)) {
+    *misuse = "fewer output variables than the select list has columns";
+    return kSqlTooManyValues;
+  }
+  return kSqlOk;
+}
+
+// Converts every value first and stores them only when all fit, so that a
+// row is assigned either whole or not at all.
 int AssignRow(const SqlRow& row, std::span<const HostVar> outputs) {
-  int rc = CheckOutputs(row, outputs);
-  if (rc != kSqlOk) return rc;
+  std::vector<Converted> converted(outputs.size());
   for (std::size_t i = 0; i < outputs.size(); ++i) {
-    rc = AssignOutput(row[i], outputs[i]);
+    int rc = Convert(row[i], outputs[i], &converted[i]);
     if (rc != kSqlOk) return rc;
   }
+  for (std::size_t i = 0; i < outputs.size(); ++i) Store(row[i], converted[i], outputs[i]);
   return kSqlOk;
 }
 
@@ -89,28 +136,10 @@ BindValue ToBindValue(const HostVar& var) {
 }
 
 int AssignOutput(const SqlValue& value, const HostVar& var) {
-  if (var.indicator != nullptr) *var.indicator = value ? 0 : -1;
-  if (!value) return kSqlOk;  // NULL: the variable keeps what it held
-  switch (var.type) {
-    case HostType::kText: {
-      if (var.width <= 0) return kSqlOk;
-      std::size_t room = static_cast<std::size_t>(var.width) - 1;
-      std::size_t n = value->size() < room ? value->size() : room;
-      char* out = static_cast<char*>(var.data);
-      std::memcpy(out, value->data(), n);
-      out[n] = '\0';
-      return kSqlOk;
-    }
-    case HostType::kInt32:
-      return ParseInt32(*value, static_cast<std::int32_t*>(var.data)) ? kSqlOk : kSqlIntOverflow;
-    case HostType::kDouble: {
-      double d = 0;
-      if (!ParseNumber(*value, &d)) return kSqlIntOverflow;
-      *static_cast<double*>(var.data) = d;
-      return kSqlOk;
-    }
-  }
-  return kSqlOk;
+  Converted c;
+  int rc = Convert(value, var, &c);
+  if (rc == kSqlOk) Store(value, c, var);
+  return rc;
 }
 
 SqlSession::SqlSession(std::unique_ptr<Engine> engine) : engine_(std::move(engine)) {}
@@ -125,12 +154,14 @@ int SqlSession::SelectInto(std::string_view text, std::span<const HostVar> input
                            std::span<const HostVar> outputs) {
   misuse_.clear();
   std::vector<BindValue> binds = ToBindValues(inputs);
-  std::vector<SqlRow> rows;
-  int rc = engine_->Run(text, binds, &rows, 2);
+  ResultSet result;
+  int rc = engine_->Run(text, binds, &result, 2);
   if (rc != kSqlOk) return rc;
-  if (rows.empty()) return kSqlNoRow;
-  if (rows.size() > 1) return kSqlTooManyRows;
-  return AssignRow(rows.front(), outputs);
+  rc = CheckOutputCount(result.columns, outputs.size(), &misuse_);
+  if (rc != kSqlOk) return rc;
+  if (result.rows.empty()) return kSqlNoRow;
+  if (result.rows.size() > 1) return kSqlTooManyRows;
+  return AssignRow(result.rows.front(), outputs);
 }
 
 int SqlSession::Open(SqlCursor* cursor, std::string_view text, std::span<const HostVar> inputs) {
@@ -138,11 +169,11 @@ int SqlSession::Open(SqlCursor* cursor, std::string_view text, std::span<const H
   // Opening an open cursor starts it again, as the embedded runtime does.
   cursor->open_ = false;
   std::vector<BindValue> binds = ToBindValues(inputs);
-  cursor->rows_.clear();
+  cursor->result_ = ResultSet{};
   cursor->next_ = 0;
-  int rc = engine_->Run(text, binds, &cursor->rows_, -1);
+  int rc = engine_->Run(text, binds, &cursor->result_, -1);
   if (rc != kSqlOk) {
-    cursor->rows_.clear();
+    cursor->result_ = ResultSet{};
     return rc;
   }
   cursor->open_ = true;
@@ -155,10 +186,10 @@ int SqlSession::Fetch(SqlCursor* cursor, std::span<const HostVar> outputs) {
     misuse_ = "fetch from a cursor that is not open";
     return kSqlInvalidCursor;
   }
-  if (cursor->next_ >= cursor->rows_.size()) return kSqlNoRow;
-  const SqlRow& row = cursor->rows_[cursor->next_];
-  int rc = AssignRow(row, outputs);
-  if (rc == kSqlNotInSelectList) return rc;
+  int rc = CheckOutputCount(cursor->result_.columns, outputs.size(), &misuse_);
+  if (rc != kSqlOk) return rc;
+  if (cursor->next_ >= cursor->result_.rows.size()) return kSqlNoRow;
+  rc = AssignRow(cursor->result_.rows[cursor->next_], outputs);
   ++cursor->next_;  // a row that did not fit is passed over, as a fetch consumes it
   return rc;
 }
@@ -170,8 +201,7 @@ int SqlSession::Close(SqlCursor* cursor) {
     return kSqlInvalidCursor;
   }
   cursor->open_ = false;
-  cursor->rows_.clear();
-  cursor->rows_.shrink_to_fit();
+  cursor->result_ = ResultSet{};
   cursor->next_ = 0;
   return kSqlOk;
 }

@@ -28,7 +28,7 @@ class SqlCursor {
 
  private:
   friend class SqlSession;
-  std::vector<SqlRow> rows_;
+  ResultSet result_;
   std::size_t next_ = 0;
   bool open_ = false;
 };
@@ -37,14 +37,16 @@ class SqlSession {
  public:
   explicit SqlSession(std::unique_ptr<Engine> engine);
 
-  // INSERT, UPDATE, DELETE, SAVEPOINT, ROLLBACK TO, and the schema switch.
+  // INSERT, DELETE, SAVEPOINT, ROLLBACK TO, and the schema switch.
   [[nodiscard]] int Execute(std::string_view text, std::span<const HostVar> inputs);
   [[nodiscard]] int Execute(std::string_view text, std::initializer_list<HostVar> inputs = {}) {
     return Execute(text, std::span<const HostVar>(inputs.begin(), inputs.size()));
   }
 
   // Single-row SELECT ... INTO: exactly one row fills the outputs; none gives
-  // 1403 and more than one -2112, both leaving the outputs untouched.
+  // 1403 and more than one -2112, both leaving the outputs untouched. One
+  // output per column of the select list: more give -1007, fewer -913,
+  // whether a row was found or not.
   [[nodiscard]] int SelectInto(std::string_view text, std::span<const HostVar> inputs,
                                std::span<const HostVar> outputs);
   [[nodiscard]] int SelectInto(std::string_view text, std::initializer_list<HostVar> inputs,
@@ -58,6 +60,10 @@ class SqlSession {
                          std::initializer_list<HostVar> inputs = {}) {
     return Open(cursor, text, std::span<const HostVar>(inputs.begin(), inputs.size()));
   }
+  // The next row into the outputs, one per column of the select list (more
+  // give -1007, fewer -913, and the row stays for the next fetch); 1403 when
+  // none is left. A row whose value does not fit its output (-1455) is
+  // assigned to none of them and passed over.
   [[nodiscard]] int Fetch(SqlCursor* cursor, std::span<const HostVar> outputs);
   [[nodiscard]] int Fetch(SqlCursor* cursor, std::initializer_list<HostVar> outputs) {
     return Fetch(cursor, std::span<const HostVar>(outputs.begin(), outputs.size()));
@@ -80,8 +86,9 @@ class SqlSession {
 // The host-variable rules, shared by every engine: an input text is read up
 // to its terminator (never past its width) and an empty one binds as NULL; an
 // output text receives at most width - 1 characters and a terminator; a NULL
-// column leaves the output as it was. Returns 0 or -1455 (a number that does
-// not fit a 32-bit integer; the output is then untouched).
+// column leaves the output as it was. Returns 0 or -1455 (a value that is no
+// number, or that does not fit a 32-bit integer; the output is then
+// untouched).
 BindValue ToBindValue(const HostVar& var);
 int AssignOutput(const SqlValue& value, const HostVar& var);
 

@@ -16,8 +16,9 @@ inline constexpr int kSqlLogonDenied = -1017;  // wrong user or password
 inline constexpr int kSqlNoService = -12154;   // service name that no engine can reach
 inline constexpr int kSqlInvalidCursor = -1001;  // cursor used while closed, or opened twice
 inline constexpr int kSqlNotConnected = -3114;   // statement without a session
-inline constexpr int kSqlIntOverflow = -1455;    // column value does not fit a 32-bit integer
+inline constexpr int kSqlIntOverflow = -1455;    // column value is no number or does not fit
 inline constexpr int kSqlNotInSelectList = -1007;  // more outputs than the statement delivers
+inline constexpr int kSqlTooManyValues = -913;     // fewer outputs than the statement delivers
 inline constexpr int kSqlNotAllVariablesBound = -1008;  // fewer inputs than placeholders
 inline constexpr int kSqlSavepointNeverEstablished = -1086;  // rollback to an unknown savepoint
 // A lock held by another session was not released within the wait limit

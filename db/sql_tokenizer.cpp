@@ -9,10 +9,6 @@ namespace {
 
 constexpr int kInvalidSql = -900;
 
-bool IsIdentChar(char c) {
-  return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_' || c == '$' || c == '#';
-}
-
 // Length of the operator at the start of `rest`, 0 if there is none.
 std::size_t OperatorLength(std::string_view rest) {
   static constexpr std::string_view kTwo[] = {"<>", "<=", ">=", "!=", "^=", "||"};
@@ -50,7 +46,7 @@ int TokenizeSql(std::string_view text, std::vector<SqlToken>* tokens) {
     const char c = text[pos];
     SqlTokenKind kind;
     if (IsAsciiLetter(c) || c == '_') {
-      while (pos < n && IsIdentChar(text[pos])) ++pos;
+      while (pos < n && IsIdentifierChar(text[pos])) ++pos;
       kind = SqlTokenKind::kIdent;
     } else if (IsAsciiDigit(c)) {
       while (pos < n && IsAsciiDigit(text[pos])) ++pos;
@@ -77,7 +73,7 @@ int TokenizeSql(std::string_view text, std::vector<SqlToken>* tokens) {
     } else if (c == ':') {
       ++pos;
       if (pos == n || !(IsAsciiLetter(text[pos]) || text[pos] == '_')) return kInvalidSql;
-      while (pos < n && IsIdentChar(text[pos])) ++pos;
+      while (pos < n && IsIdentifierChar(text[pos])) ++pos;
       kind = SqlTokenKind::kPlaceholder;
     } else if (c == '(') {
       ++pos;

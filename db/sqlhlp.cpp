@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/credential_protection.h"
+#include "db/ascii.h"
 #include "db/sql_status.h"
 
 namespace kv::db {
@@ -50,10 +51,7 @@ int ConnectDatabase(const char* login, const char* password, const char* service
 int SetCurrentSchema(const char* schema) { return RunSchemaStatement(schema, kSchemaStatementWidth); }
 
 char* UpperCase(char* text) {
-  for (std::size_t i = std::strlen(text); i > 0; --i) {
-    char& c = text[i - 1];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  for (char* c = text; *c != '\0'; ++c) *c = AsciiUpper(*c);
   return text;
 }
 

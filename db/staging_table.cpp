@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "db/fixed_field.h"
 #include "db/session_access.h"
 
 namespace kv::db {
@@ -15,11 +16,6 @@ SqlCursor g_staged_line_cursor;
 // inserts that failed for another reason than a line already stored, and
 // commits that failed. Counted from the last DeleteStagedLines.
 int g_lines_lost = 0;
-
-void CopyField(char* field, const char* text, int width) {
-  std::strncpy(field, text, static_cast<std::size_t>(width) - 1);
-  field[width - 1] = '\0';
-}
 
 // savepoint; statement; COMMIT on success, else back to the savepoint.
 // Returns the statement's code, or the commit's when the commit failed. A
@@ -41,8 +37,8 @@ int RunCommittedWrite(SqlSession* s, const char* savepoint_sql, const char* roll
 int InsertStagedLine(const char* key, const char* line) {
   int rc = kSqlNotConnected;
   if (SqlSession* s = CurrentSession(); s != nullptr) {
-    CopyField(g_tmp_usr, key, kStagingKeyWidth);
-    CopyField(g_tmp_str, line, kStagedLineWidth);
+    CopyField(g_tmp_usr, key);
+    CopyField(g_tmp_str, line);
     rc = RunCommittedWrite(s, kStagingInsertSavepointSql, kStagingInsertRollbackSql,
                            kStagingInsertSql,
                            {InText(g_tmp_usr, kStagingKeyWidth), InText(g_tmp_str, kStagedLineWidth)});
@@ -55,7 +51,7 @@ int DeleteStagedLines(const char* key) {
   g_lines_lost = 0;
   int rc = kSqlNotConnected;
   if (SqlSession* s = CurrentSession(); s != nullptr) {
-    CopyField(g_tmp_usr, key, kStagingKeyWidth);
+    CopyField(g_tmp_usr, key);
     rc = RunCommittedWrite(s, kStagingDeleteSavepointSql, kStagingDeleteRollbackSql,
                            kStagingDeleteSql, {InText(g_tmp_usr, kStagingKeyWidth)});
   }
@@ -69,7 +65,7 @@ int StagedLinesLost() { return g_lines_lost; }
 
 int OpenStagedLineCursor(const char* key) {
   KV_REQUIRE_SESSION(s);
-  CopyField(g_tmp_usr, key, kStagingKeyWidth);
+  CopyField(g_tmp_usr, key);
   return s->Open(&g_staged_line_cursor, kStagedLineCursorSql, {InText(g_tmp_usr, kStagingKeyWidth)});
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "db/fixed_field.h"
 #include "db/session_access.h"
 
 namespace kv::db {
@@ -25,8 +26,7 @@ int FetchInto(SqlCursor* cursor, char* schema) {
 
 int OpenTerminalTenantCursor(const char* terminal_name) {
   KV_REQUIRE_SESSION(s);
-  std::strncpy(g_terminal_name, terminal_name, kTerminalNameWidth - 1);
-  g_terminal_name[kTerminalNameWidth - 1] = '\0';
+  CopyField(g_terminal_name, terminal_name);
   return s->Open(&g_terminal_tenant_cursor, kTerminalTenantSql,
                  {InText(g_terminal_name, kTerminalNameWidth)});
 }

@@ -107,4 +107,14 @@ std::string Utf8ToCp1252(std::string_view text) {
   return out;
 }
 
+std::size_t FirstMalformedUtf8(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t start = pos;
+    char32_t cp = 0;
+    if (!DecodeUtf8(text, &pos, &cp)) return start;
+  }
+  return text.size();
+}
+
 }  // namespace kv::db

@@ -3,6 +3,7 @@
 #ifndef KORVANTIS_DB_TEXT_CODEC_H_
 #define KORVANTIS_DB_TEXT_CODEC_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,11 @@ std::string Cp1252ToUtf8(std::string_view text);
 // A character without a Windows-1252 form, and every malformed UTF-8
 // sequence, becomes "?".
 std::string Utf8ToCp1252(std::string_view text);
+
+// The offset of the first malformed UTF-8 sequence (truncated, overlong, a
+// surrogate, beyond U+10FFFF, a stray continuation byte), or text.size()
+// when the text is well-formed UTF-8.
+std::size_t FirstMalformedUtf8(std::string_view text);
 
 }  // namespace kv::db
 

@@ -116,5 +116,34 @@ TEST(TextCodecTest, EveryByteSurvivesTheRoundTrip) {
   EXPECT_EQ(Utf8ToCp1252(utf8), all);
 }
 
+TEST(TextCodecTest, FindsTheFirstMalformedSequence) {
+  struct MalformedCase {
+    const char* name;
+    std::string text;
+    std::size_t want;  // text.size() when well-formed
+  };
+  const MalformedCase kCases[] = {
+      {"empty", "", 0},
+      {"ASCII", "abc", 3},
+      {"two-byte letter", "\xC3\xA4x", 3},
+      {"three-byte euro sign", "\xE2\x82\xAC", 3},
+      {"four-byte character", "\xF0\x9F\x98\x80", 4},
+      {"highest code point", "\xF4\x8F\xBF\xBF", 4},
+      {"stray continuation byte", "ab\x80", 2},
+      {"overlong two-byte form", "a\xC0\xAF", 1},
+      {"overlong three-byte form", "\xE0\x80\xAF", 0},
+      {"surrogate", "x\xED\xA0\x80", 1},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", 0},
+      {"lead byte 0xF8", "\xF8", 0},
+      {"truncated at the end", "ab\xC3", 2},
+      {"truncated before ASCII", "\xE2\x82z", 0},
+      {"Windows-1252 byte", "Gr\xFC\xDF", 2},
+  };
+  for (const MalformedCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FirstMalformedUtf8(c.text), c.want);
+  }
+}
+
 }  // namespace
 }  // namespace kv::db

@@ -1,20 +1,16 @@
-// Copies into the lookups' fixed-width fields: never past a field's width,
-// always terminated.
+// The lookups' fixed-width fields: copies (db/fixed_field.h) and the
+// authorization class's layout.
 #ifndef KORVANTIS_LOOKUP_FIXED_FIELD_H_
 #define KORVANTIS_LOOKUP_FIXED_FIELD_H_
 
 #include <cstddef>
 #include <cstring>
 
+#include "db/fixed_field.h"
+
 namespace kv::lookup {
 
-// At most N - 1 characters of text.
-template <std::size_t N>
-void CopyField(char (&field)[N], const char* text) {
-  std::size_t n = strnlen(text, N - 1);
-  std::memcpy(field, text, n);
-  field[n] = '\0';
-}
+using db::CopyField;
 
 // "%-3s" of an authorization class: left-aligned, blanks added up to three
 // characters; a longer class is taken unchanged, as far as the field holds.

@@ -3,23 +3,17 @@
 #include <cstddef>
 #include <string_view>
 
+#include "db/ascii.h"
 #include "run/messages.h"
 
 namespace kv::run {
 namespace {
 
+using db::StartsWithNoCase;
+
 bool IsControl(char c) {
   unsigned char u = static_cast<unsigned char>(c);
   return u < 0x20 || u == 0x7F;
-}
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool StartsWithNoCase(std::string_view text, std::size_t at, std::string_view prefix) {
-  if (text.size() - at < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (Lower(text[at + i]) != prefix[i]) return false;
-  return true;
 }
 
 // Marks [begin, end) of the text as secret.

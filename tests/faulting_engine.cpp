@@ -23,9 +23,9 @@ bool FaultingEngine::Fails(std::string_view text) {
 }
 
 int FaultingEngine::Run(std::string_view text, std::span<const db::BindValue> inputs,
-                        std::vector<db::SqlRow>* rows, int max_rows) {
+                        db::ResultSet* result, int max_rows) {
   if (Fails(text)) return plan_.code;
-  return inner_->Run(text, inputs, rows, max_rows);
+  return inner_->Run(text, inputs, result, max_rows);
 }
 
 int FaultingEngine::Commit() {

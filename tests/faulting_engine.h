@@ -37,7 +37,7 @@ class FaultingEngine final : public db::Engine {
                  std::shared_ptr<FaultCounters> counters);
 
   int Run(std::string_view text, std::span<const db::BindValue> inputs,
-          std::vector<db::SqlRow>* rows, int max_rows) override;
+          db::ResultSet* result, int max_rows) override;
   int Commit() override;
   void PinSysdate(std::string_view timestamp) override { inner_->PinSysdate(timestamp); }
   const std::string& LastErrorText() const override;

@@ -1,5 +1,7 @@
 #include "tools/installation_builder.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +11,9 @@
 #include <vector>
 
 #include "db/ascii.h"
+#include "db/engine.h"
+#include "db/identifier.h"
+#include "db/text_codec.h"
 #include "db/sqlhlp.h"
 #include "tools/ini_editor.h"
 #include "tools/install_plan.h"
@@ -25,22 +30,14 @@ constexpr size_t kMaxConnectText = db::kConnectTextWidth - 1;
 // A tenant's schema name is fetched into a field of 20 characters.
 constexpr size_t kMaxTenantName = 20;
 
-bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+using db::IsPostgresService;
+using db::IsSqliteService;
 
-bool IsSqliteService(std::string_view service) { return StartsWith(service, "sqlite:"); }
-
-bool IsPostgresService(std::string_view service) {
-  return StartsWith(service, "postgresql://") || StartsWith(service, "postgres://");
-}
-
-// Letters, digits and '_', a letter first: a name that every engine takes
+// A plain identifier without '$' and '#': a name that every engine takes
 // unquoted and that folds the same way everywhere.
 bool IsSchemaName(std::string_view name, size_t max_length) {
-  if (name.empty() || name.size() > max_length) return false;
-  auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-  if (!letter(name[0])) return false;
-  for (char c : name)
-    if (!letter(c) && !(c >= '0' && c <= '9') && c != '_') return false;
+  if (name.size() > max_length || !db::IsPlainIdentifier(name)) return false;
+  if (name.find_first_of("$#") != std::string_view::npos) return false;
   // SQLite reserves these two names for its own databases.
   const std::string upper = db::ToAsciiUpper(name);
   return upper != "MAIN" && upper != "TEMP";
@@ -107,39 +104,9 @@ bool ReadWholeFile(const std::string& path, std::string* text) {
 // every engine. Returns the line of the first malformed sequence, 0 when
 // there is none.
 int FirstBadUtf8Line(std::string_view text) {
-  int line = 1;
-  size_t i = 0;
-  while (i < text.size()) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) {
-      if (c == '\n') ++line;
-      ++i;
-      continue;
-    }
-    size_t extra = 0;
-    unsigned char low = 0x80;  // allowed range of the second byte
-    unsigned char high = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-      extra = 1;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      extra = 2;
-      if (c == 0xE0) low = 0xA0;
-      if (c == 0xED) high = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      extra = 3;
-      if (c == 0xF0) low = 0x90;
-      if (c == 0xF4) high = 0x8F;
-    } else {
-      return line;
-    }
-    if (i + extra >= text.size()) return line;
-    for (size_t k = 1; k <= extra; ++k) {
-      const unsigned char b = static_cast<unsigned char>(text[i + k]);
-      if (k == 1 ? (b < low || b > high) : ((b & 0xC0) != 0x80)) return line;
-    }
-    i += extra + 1;
-  }
-  return 0;
+  const size_t bad = db::FirstMalformedUtf8(text);
+  if (bad == text.size()) return 0;
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(bad), '\n'));
 }
 
 InstallStatus ReadScript(const std::string& what, const std::string& path, const LocalDate* today,
@@ -149,7 +116,7 @@ InstallStatus ReadScript(const std::string& what, const std::string& path, const
     *error = "cannot read " + what + " " + path;
     return InstallStatus::kFileError;
   }
-  if (StartsWith(text, "\xEF\xBB\xBF")) text.erase(0, 3);
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
   if (int line = FirstBadUtf8Line(text); line != 0) {
     *error = path + ":" + std::to_string(line) + ": not UTF-8";
     return InstallStatus::kFileError;

@@ -7,13 +7,7 @@
 namespace kv::tools {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
-
-bool IsIdentStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-
-bool IsIdentPart(char c) {
-  return IsIdentStart(c) || (c >= '0' && c <= '9') || c == '$' || c == '#';
-}
+bool IsIdentStart(char c) { return db::IsAsciiLetter(c) || c == '_'; }
 
 // Copies a quoted run ('...' or "...") starting at text[i], doubled quotes
 // included; returns the index after its closing quote, or the end.
@@ -38,9 +32,9 @@ size_t CopyQuoted(std::string_view text, size_t i, std::string* out, int* line) 
 
 void Finish(std::string* text, int line, std::vector<ScriptStatement>* out) {
   size_t begin = 0;
-  while (begin < text->size() && IsBlank((*text)[begin])) ++begin;
+  while (begin < text->size() && db::IsAsciiSpace((*text)[begin])) ++begin;
   size_t end = text->size();
-  while (end > begin && IsBlank((*text)[end - 1])) --end;
+  while (end > begin && db::IsAsciiSpace((*text)[end - 1])) --end;
   if (end > begin) out->push_back({text->substr(begin, end - begin), line});
   text->clear();
 }
@@ -75,7 +69,7 @@ std::vector<ScriptStatement> SplitSqlScript(std::string_view script) {
       ++i;
       continue;
     }
-    if (start_line == 0 && !IsBlank(c)) start_line = line;
+    if (start_line == 0 && !db::IsAsciiSpace(c)) start_line = line;
     if (c == '\'' || c == '"') {
       i = CopyQuoted(script, i, &current, &line);
       continue;
@@ -108,9 +102,9 @@ std::vector<std::string> QualifierNames(std::string_view statement) {
     }
     if (IsIdentStart(c)) {
       size_t begin = i;
-      while (i < statement.size() && IsIdentPart(statement[i])) ++i;
+      while (i < statement.size() && db::IsIdentifierChar(statement[i])) ++i;
       size_t after = i;
-      while (after < statement.size() && IsBlank(statement[after])) ++after;
+      while (after < statement.size() && db::IsAsciiSpace(statement[after])) ++after;
       if (after < statement.size() && statement[after] == '.') {
         std::string name;
         for (size_t k = begin; k < i; ++k) name += db::AsciiUpper(statement[k]);
@@ -120,7 +114,7 @@ std::vector<std::string> QualifierNames(std::string_view statement) {
     }
     if (c >= '0' && c <= '9') {
       // A number such as 12.5 is no qualifier: skip its digits and point.
-      while (i < statement.size() && (IsIdentPart(statement[i]) || statement[i] == '.')) ++i;
+      while (i < statement.size() && (db::IsIdentifierChar(statement[i]) || statement[i] == '.')) ++i;
       continue;
     }
     ++i;

@@ -6,13 +6,14 @@
 #include <memory>
 
 #include "db/engine.h"
+#include "db/engine_driver.h"
 
 namespace kv::db {
 
 // service: any libpq URI ("postgresql://..." or "postgres://..."); login and
 // password authenticate. -1017 when the server refuses them, -12154 when
 // none answers within a few seconds.
-int OpenPostgresEngine(const ConnectParams& params, std::unique_ptr<Engine>* engine);
+int OpenPostgresDriver(const ConnectParams& params, std::unique_ptr<EngineDriver>* driver);
 
 }  // namespace kv::db
 

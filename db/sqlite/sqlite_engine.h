@@ -4,16 +4,16 @@
 #define KORVANTIS_DB_SQLITE_SQLITE_ENGINE_H_
 
 #include <memory>
-#include <string_view>
 
 #include "db/engine.h"
+#include "db/engine_driver.h"
 
 namespace kv::db {
 
 // service: "sqlite:FOLDER", FOLDER relative to the working directory or
 // absolute. -12154 when the folder holds no KVSYSTEM.sqlite; -1017 for an
 // empty login or password, as a server refuses them.
-int OpenSqliteEngine(const ConnectParams& params, std::unique_ptr<Engine>* engine);
+int OpenSqliteDriver(const ConnectParams& params, std::unique_ptr<EngineDriver>* driver);
 
 }  // namespace kv::db
 

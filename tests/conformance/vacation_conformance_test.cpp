@@ -2,11 +2,15 @@
 // NVL(...,0.0), and the dated rows not after today, newest first.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "db/sql_status.h"
+#include "lookup/badge_row.h"
 #include "lookup/lookup_statements.h"
+#include "lookup/vacation_figures.h"
 #include "tests/conformance/conformance_fixture.h"
 
 namespace kv::test {
@@ -23,6 +27,7 @@ using db::kSqlOk;
 //   P5 only a 2025 account, only a dated row of next month.
 //   P6 two 2026 accounts.
 //   P7 status 2, a negative figure.
+//   P8 figures that no binary fraction holds exactly: 2.675 and -0.004.
 //   P9 an account and a dated row but no person.
 constexpr char kVacationData[] = R"(
 INSERT INTO MND01.Kvs300Pnr (PnrNum, PnrSal, PnrSpr, PnrSta) VALUES ('P1', NULL, 1, NULL);
@@ -32,6 +37,9 @@ INSERT INTO MND01.Kvs300Pnr (PnrNum, PnrSal, PnrSpr, PnrSta) VALUES ('P4', NULL,
 INSERT INTO MND01.Kvs300Pnr (PnrNum, PnrSal, PnrSpr, PnrSta) VALUES ('P5', NULL, 1, NULL);
 INSERT INTO MND01.Kvs300Pnr (PnrNum, PnrSal, PnrSpr, PnrSta) VALUES ('P6', NULL, 1, NULL);
 INSERT INTO MND01.Kvs300Pnr (PnrNum, PnrSal, PnrSpr, PnrSta) VALUES ('P7', NULL, 1, 2);
+INSERT INTO MND01.Kvs300Pnr (PnrNum, PnrSal, PnrSpr, PnrSta) VALUES ('P8', NULL, 1, NULL);
+INSERT INTO MND01.Kvs332Urv (URVPNR, URVJHR, URVGUR, URVVJR) VALUES ('P8', 2026, 2.675, -0.004);
+INSERT INTO MND01.Kvs332Utg (UTGPNR, UtgDtm, UtgVtg, UtgRtg, UtgGut) VALUES ('P8', '2026-06-01 00:00:00', -0.004, 2.675, NULL);
 INSERT INTO MND01.Kvs332Urv (URVPNR, URVJHR, URVGUR, URVVJR) VALUES ('P1', 2025, 28, 3);
 INSERT INTO MND01.Kvs332Urv (URVPNR, URVJHR, URVGUR, URVVJR) VALUES ('P1', 2026, 30.5, 12.25);
 INSERT INTO MND01.Kvs332Urv (URVPNR, URVJHR, URVGUR, URVVJR) VALUES ('P1', 2027, 1, 1.75);
@@ -131,6 +139,46 @@ TEST_P(VacationConformanceTest, DatedCursorDeliversRowsNotAfterTodayNewestFirst)
     EXPECT_EQ(r.rows, c.want);
     EXPECT_EQ(r.end_code, kSqlNoRow);
     EXPECT_EQ(r.close_code, kSqlOk);
+  }
+}
+
+TEST_P(VacationConformanceTest, FiguresComeBackUnroundedAndTheSameOnEveryEngine) {
+  // The stored figures themselves: read into texts, each is the shortest
+  // decimal that is the same number, on both engines.
+  SelectResult texts = SelectOne(lookup::kVacationYearSql, {db::InText("P8", 9)}, {TextOut(30), TextOut(30)});
+  EXPECT_EQ(texts.code, kSqlOk) << session().LastErrorText();
+  EXPECT_EQ(texts.row, (Row{"2.675", "-0.004"}));
+
+  // A figure bound as an input finds the row that holds it.
+  std::int32_t count = -1;
+  double figure = 2.675;
+  EXPECT_EQ(session().SelectInto("select count(*)  into :b0:b1  from Kvs332Urv where URVGUR=:b2",
+                                 {db::DoubleVar(&figure)},
+                                 {db::IntVar(&count)}),
+            kSqlOk)
+      << session().LastErrorText();
+  EXPECT_EQ(count, 1);
+
+  // The figure texts: 2.675 is stored as 2.67499999999999982..., so it
+  // shows as 2,67; -0.004 shows as 0,00 and keeps its sign; the rest is
+  // 2.675 + 0.004 = 2.679, shown as 2,68.
+  lookup::BadgeRow row;
+  lookup::ClearBadgeRow(&row);
+  std::strcpy(row.AswPnr, "P8");
+  EXPECT_EQ(lookup::ReadVacationFigures(&row), 0);
+  struct Field {
+    const char* name;
+    const char* got;
+    const char* want;
+  };
+  const Field kFields[] = {
+      {"UrvGur", row.UrvGur, "  2,67 "},  {"UrvVjr", row.UrvVjr, "  0,00-"},
+      {"UrvRest", row.UrvRest, "  2,68 "}, {"UtgVtg", row.UtgVtg, "  0,00-"},
+      {"UtgRtg", row.UtgRtg, "  2,67 "},  {"UtgGut", row.UtgGut, "  0,00 "},
+  };
+  for (const Field& f : kFields) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(std::string(f.got), f.want);
   }
 }
 
