@@ -342,7 +342,11 @@ TEST_P(DownloadFileTest, NewFileModeWritesWhereTheOpenOfTheFileCould) {
        [](const std::string& f) {
          WriteAll(f + "/in.dnl", "OLD CONTENT LONGER THAN THE NEW");
          EXPECT_EQ(::chown((f + "/in.dnl").c_str(), CheckedUid(), CheckedGid()), 0);
-         EXPECT_EQ(::chown(f.c_str(), 0, 0), 0);
+         // As root the folder goes to root, so that the checked user may not
+         // write it; an ordinary user's own folder is closed by its mode.
+         if (IsRoot()) {
+           EXPECT_EQ(::chown(f.c_str(), 0, 0), 0);
+         }
          EXPECT_EQ(::chmod(f.c_str(), 0555), 0);
          return f + "/in.dnl";
        },
